@@ -1,0 +1,41 @@
+# Thin wrapper over the CMake presets. `make run` and `make test` install what they lack first.
+PRESET ?= default
+BUILD_DIR_default := build
+BUILD_DIR_asan := build-asan
+BUILD_DIR_release := build-release
+BUILD_DIR := $(BUILD_DIR_$(PRESET))
+
+.PHONY: all deps configure build run test test-asan bench pictures format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+run: build
+	./$(BUILD_DIR)/veltrano
+
+test: build
+	ctest --preset $(PRESET)
+
+test-asan:
+	$(MAKE) test PRESET=asan
+
+bench:
+	$(MAKE) build PRESET=release
+	./build-release/bench/veltrano-bench
+
+pictures: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tools/veltrano-pictures assets
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build build-asan build-release

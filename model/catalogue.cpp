@@ -1,0 +1,4 @@
+#include "model/catalogue.h"
+
+namespace model {
+} // namespace model

@@ -1,0 +1,4 @@
+#include "model/geometry.h"
+
+namespace model {
+} // namespace model

@@ -1,0 +1,4 @@
+#include "model/picture.h"
+
+namespace model {
+} // namespace model

@@ -1,0 +1,4 @@
+#include "model/stepper.h"
+
+namespace model {
+} // namespace model

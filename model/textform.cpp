@@ -1,0 +1,4 @@
+#include "model/textform.h"
+
+namespace model {
+} // namespace model
