@@ -5,17 +5,18 @@
 #include <optional>
 #include <string_view>
 
-namespace model {
+namespace model
+{
 
 struct CatalogueEntry {
-    int radioButton;            // N of RadioButtonN
-    std::string_view caption;   // as the window shows it
-    bool prograde;              // group heading it stands under
+    int radioButton;          // N of RadioButtonN
+    std::string_view caption; // as the window shows it
+    bool prograde;            // group heading it stands under
     int startX;
     int startY;
-    double lambdaDeg;           // the value for ExampleAngle
-    std::string_view bText;     // fixed text for Edit1, always with a decimal comma
-    int measuredImage;          // N of ImageN, the measured-data picture
+    double lambdaDeg;       // the value for ExampleAngle
+    std::string_view bText; // fixed text for Edit1, always with a decimal comma
+    int measuredImage;      // N of ImageN, the measured-data picture
 };
 
 // In screen order, top to bottom.

@@ -3,7 +3,8 @@
 // Squares and cross products are 32-bit integers; roots and quotients are extended precision,
 // results stored as doubles. b and lambda need two distinct points (see isZeroLength).
 
-namespace model {
+namespace model
+{
 
 // Distance of the line through the two points from the star centre, in star radii (>= 0).
 double CalcImpactParameter(int startX, int startY, int endX, int endY);

@@ -7,17 +7,15 @@
 #include <cmath>
 #include <limits>
 
-namespace model {
+namespace model
+{
 
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "the simulation needs the x87 80-bit long double (64-bit significand)");
 
 // Round to nearest, ties to even (the default floating-point rounding mode).
-inline int roundEven(Extended v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
+inline int roundEven(Extended v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The extended values nearest to pi and to 3*pi/2.
 inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace model {
+namespace model
+{
 
 // What an emptied output field holds.
 inline constexpr std::string_view kBlankField = "       "; // seven blanks

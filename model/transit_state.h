@@ -3,7 +3,8 @@
 // handlers: the run reads it afresh at every step, so changes made inside the run's message
 // processing act from the next step on.
 
-namespace model {
+namespace model
+{
 
 struct TransitState {
     int StartX = 0; // path start, star-view pixels
@@ -28,10 +29,7 @@ inline constexpr int kStarCentre = 260;
 inline constexpr int kStarRadiusPx = 200;
 
 // A planet centre counts as inside the view while 0 <= x <= 520 and 0 <= y <= 520.
-inline bool outsideView(int x, int y)
-{
-    return x > kViewSize || x < 0 || y > kViewSize || y < 0;
-}
+inline bool outsideView(int x, int y) { return x > kViewSize || x < 0 || y > kViewSize || y < 0; }
 
 inline bool isZeroLength(int startX, int startY, int endX, int endY)
 {

@@ -1,1 +1,59 @@
+#include "model/catalogue.h"
+#include "model/geometry.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
+
+namespace
+{
+
+TEST(Catalogue, EndPointsAndImpactParameters)
+{
+    // caption, end point by SetPathFromAngle, distance of the line from the centre in radii
+    const struct {
+        const char* caption;
+        int endX, endY;
+        double b;
+    } rows[] = {
+        {"XO-4b", 570, -132, 0.2008},      {"HD 189733 b", 785, 114, 0.6914},
+        {"XO-3 b", 776, 46, 0.6971},       {"WASP 3 b", 777, 337, 0.5325},
+        {"HAT-P-3", 771, 198, 0.6271},     {"HAT-P-18 b", -14, -149, 0.3514},
+        {"HAT-P-14 b", -337, 172, 0.9002}, {"WASP 8 b", -140, -136, 0.6004},
+        {"WASP 17 b", -251, 223, 0.3953},  {"WASP 79 b", 1, -226, 0.5741},
+    };
+    ASSERT_EQ(std::size(rows), model::kCatalogue.size());
+    for (std::size_t i = 0; i < model::kCatalogue.size(); ++i) {
+        const auto& e = model::kCatalogue[i];
+        SCOPED_TRACE(e.caption);
+        EXPECT_EQ(e.caption, rows[i].caption); // screen order, top to bottom
+        const auto p = model::SetPathFromAngle(e.startX, e.startY, e.lambdaDeg);
+        EXPECT_EQ(p.endX, rows[i].endX);
+        EXPECT_EQ(p.endY, rows[i].endY);
+        const double b = model::CalcImpactParameter(e.startX, e.startY, p.endX, p.endY);
+        EXPECT_NEAR(b, rows[i].b, 0.00006);
+        // the fixed text agrees with the geometry
+        const double text = std::stod(std::string(e.bText).replace(1, 1, "."));
+        EXPECT_NEAR(b, text, 0.005);
+        EXPECT_EQ(e.bText.substr(1, 1), ",");
+        EXPECT_EQ(e.prograde, e.lambdaDeg < 90);
+    }
+}
+
+TEST(Catalogue, ButtonsAndPicturesAreOneToOne)
+{
+    std::set<int> buttons, pictures;
+    for (const auto& e : model::kCatalogue) {
+        buttons.insert(e.radioButton);
+        pictures.insert(e.measuredImage);
+        EXPECT_EQ(model::findByRadioButton(e.radioButton), &e);
+        EXPECT_EQ(model::findByCaption(e.caption), &e);
+    }
+    EXPECT_EQ(buttons, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(pictures, (std::set<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(model::findByRadioButton(8)->measuredImage, 4);
+    EXPECT_EQ(model::findByRadioButton(7)->measuredImage, 10);
+    EXPECT_EQ(model::findByCaption("HD 189733b"), nullptr);
+}
+
+} // namespace
