@@ -39,3 +39,11 @@ format:
 
 clean:
 	rm -rf build build-asan build-release
+
+PREFIX ?= /usr/local
+.PHONY: install package
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
