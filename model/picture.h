@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace model {
+namespace model
+{
 
 struct Rgb {
     std::uint8_t r;
@@ -16,8 +17,9 @@ struct Rgb {
 
 inline constexpr Rgb kWhite{255, 255, 255};
 
-class Picture {
-public:
+class Picture
+{
+  public:
     Picture() = default;
     Picture(int width, int height, Rgb fill = kWhite);
 
@@ -34,7 +36,7 @@ public:
 
     friend bool operator==(const Picture&, const Picture&) = default;
 
-private:
+  private:
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint8_t> m_data;

@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace model {
+namespace model
+{
 
 // t advances by the double nearest to 1/1000 after each step.
 inline constexpr double kStepT = 0.001;
@@ -16,10 +17,13 @@ struct PlanetCentre {
     int x;
     int y;
 };
-// Planet centre at run parameter t on the current path (the path must not have zero length).
+// Planet centre at run parameter t: 500 t pixels from the start towards the end point. A path of
+// zero length has no direction; its planet stays on the start point. The coordinates must be of
+// the size of a screen (a few ten thousand at most), so that dx^2 + dy^2 stays a 32-bit integer.
 PlanetCentre planetCentre(double t, int startX, int startY, int endX, int endY);
 
-// Sums of red and of blue over the lattice points of the disc of the given radius.
+// Sums of red and of blue over the lattice points of the disc of the given radius, each pixel
+// value weighted and rounded; a point outside the picture reads 255 in both.
 struct DiscSum {
     int red;
     int blue;
@@ -46,7 +50,7 @@ struct StepSums {
 StepSums beginStep(TransitState& state, const Picture& view, double t);
 
 // One row per step of an uninterrupted run, up to and including the first step whose centre
-// lies outside the view.
+// lies outside the view. A path of zero length is not run: no rows.
 struct StepRecord {
     int step; // from 1
     int planetX;
