@@ -1,4 +1,357 @@
-int main()
+// veltrano-curve: one uninterrupted transit run without the window, as CSV, one row a step.
+// It computes with the same model functions as the window, so its rows are the window's run.
+
+#include "model/catalogue.h"
+#include "model/geometry.h"
+#include "model/picture.h"
+#include "model/stepper.h"
+#include "model/transit_state.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
 {
-    return 0;
+
+constexpr std::string_view kProgram = "veltrano-curve";
+
+// Exit statuses, as the usage text states them.
+constexpr int kExitOk = 0;
+constexpr int kExitWriteFailed = 1;
+constexpr int kExitBadInput = 2;
+
+// Path coordinates are star-view pixels. The run squares the path's offsets as 32-bit integers;
+// within +-10000 the squared length stays far below 2^31.
+constexpr int kCoordinateLimit = 10000;
+constexpr int kRadiusMin = 10;
+constexpr int kRadiusMax = 20;
+constexpr int kSpeedMin = 0;
+constexpr int kSpeedMax = 100;
+// The defaults are the window's start-up values, and also what an example sets there (with limb
+// darkening on).
+constexpr int kDefaultRadius = 20;
+constexpr int kDefaultSpeed = 100;
+
+// The captions of the examples, quoted as a shell would need them; with a width, broken into
+// lines of at most that many characters, each line after the first indented by indent.
+std::string exampleNames(std::size_t width = 0, std::string_view indent = "")
+{
+    std::string names;
+    std::size_t lineStart = 0;
+    for (const model::CatalogueEntry& e : model::kCatalogue) {
+        const std::string name = '"' + std::string(e.caption) + '"';
+        if (!names.empty()) {
+            names += ',';
+            if (width != 0 && names.size() - lineStart + 1 + name.size() + 1 > width) {
+                names += '\n';
+                lineStart = names.size();
+                names += indent;
+            } else {
+                names += ' ';
+            }
+        }
+        names += name;
+    }
+    return names;
+}
+
+std::string usage()
+{
+    return "Aufruf: veltrano-curve (--path SX SY EX EY | --example NAME) [--radius R] [--limb]\n"
+           "                      [--speed P] [--write-view DATEI]\n"
+           "       veltrano-curve --help\n"
+           "\n"
+           "Rechnet einen Transit ohne Unterbrechung durch, Schritt für Schritt wie nach START im\n"
+           "Fenster, und schreibt je Schritt eine CSV-Zeile auf die Standardausgabe:\n"
+           "  step,planet_x,planet_y,red_sum,blue_sum,w,curve_x,curve_y\n"
+           "von Schritt 1 bis zum ersten Schritt, dessen Planetenmitte außerhalb von 0..520 "
+           "liegt.\n"
+           "\n"
+           "  --path SX SY EX EY   Start- und Endpunkt der Bahn in Pixeln der Sternansicht, ganze\n"
+           "                       Zahlen von -10000 bis 10000; der Endpunkt gibt nur die "
+           "Richtung\n"
+           "                       an und muss vom Startpunkt verschieden sein.\n"
+           "  --example NAME       die Bahn eines Beispielplaneten, so geschrieben wie im "
+           "Fenster;\n"
+           "                       setzt wie im Fenster Randverdunkelung, "
+           "Rotationsgeschwindigkeit\n"
+           "                       100 und Radius 20 (--speed und --radius gelten trotzdem).\n"
+           "  --radius R           Radius des Planeten in Pixeln, 10 bis 20 (Vorgabe 20).\n"
+           "  --limb               Stern mit Randverdunkelung.\n"
+           "  --speed P            Rotationsgeschwindigkeit des Sterns in Prozent, 0 bis 100\n"
+           "                       (Vorgabe 100).\n"
+           "  --write-view DATEI   schreibt außerdem die Sternansicht, 520 x 520 Pixel, als\n"
+           "                       PPM-Bild (P6, Maximalwert 255).\n"
+           "  --help               zeigt diesen Text.\n"
+           "\n"
+           "Genau eine der Angaben --path und --example ist nötig. Ohne --limb, --speed und\n"
+           "--example ist die Sternansicht das Sternbild selbst, wie beim Programmstart (Mitte\n"
+           "bei 260, 260); sonst wird sie neu aufgebaut wie nach einer Änderung im Fenster (Mitte\n"
+           "bei 261, 261, mit Randverdunkelung bei 261, 262).\n"
+           "\n"
+           "Beispiele: " +
+           exampleNames(88, "           ") +
+           "\n"
+           "\n"
+           "Rückgabewert: 0 bei Erfolg, 2 bei fehlerhafter Eingabe (nichts wird geschrieben),\n"
+           "1 wenn DATEI oder die Standardausgabe nicht geschrieben werden kann.\n";
+}
+
+struct Options {
+    std::optional<std::vector<int>> path; // SX SY EX EY
+    std::optional<std::string> example;
+    std::optional<int> radius;
+    bool limb = false;
+    std::optional<int> speed;
+    std::optional<std::string> viewFile;
+};
+
+// A parse error: the one line for stderr.
+struct ParseResult {
+    Options options;
+    std::string error;
+    bool help = false;
+};
+
+std::string quoted(std::string_view s) { return "\u201E" + std::string(s) + "\u201C"; }
+
+// The whole string must be one decimal integer: no blanks, no sign but a leading minus, nothing
+// after the digits, and within the range of int.
+std::optional<int> parseInt(std::string_view text, std::string_view option, std::string& error)
+{
+    int value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        error = quoted(text) + " liegt außerhalb des Zahlenbereichs (Wert von " +
+                std::string(option) + ")";
+        return std::nullopt;
+    }
+    if (text.empty() || ec != std::errc() || end != last) {
+        error = quoted(text) + " ist keine ganze Zahl (Wert von " + std::string(option) + ")";
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool inRange(int value, int low, int high, std::string_view what, std::string& error)
+{
+    if (value >= low && value <= high)
+        return true;
+    error = std::string(what) + " muss zwischen " + std::to_string(low) + " und " +
+            std::to_string(high) + " liegen, nicht " + std::to_string(value);
+    return false;
+}
+
+// A value may not be the next option: "--radius --limb" lacks its value.
+bool isOptionLike(std::string_view s) { return s.size() >= 2 && s[0] == '-' && s[1] == '-'; }
+
+ParseResult parse(const std::vector<std::string_view>& args)
+{
+    ParseResult r;
+    Options& o = r.options;
+    for (const std::string_view a : args)
+        if (a == "--help") {
+            r.help = true;
+            return r;
+        }
+
+    std::size_t k = 0;
+    const auto fail = [&r](std::string message) {
+        r.error = std::move(message);
+        return r;
+    };
+    const auto repeated = [](std::string_view option) {
+        return std::string(option) + " ist mehrfach angegeben";
+    };
+    const auto missing = [](std::string_view option, std::string_view what) {
+        return "zu " + std::string(option) + " fehlt " + std::string(what);
+    };
+    // The next argument as the value of option, if there is one.
+    const auto takeValue = [&args, &k]() -> std::optional<std::string_view> {
+        if (k + 1 >= args.size() || isOptionLike(args[k + 1]))
+            return std::nullopt;
+        return args[++k];
+    };
+    const auto takeInt = [&](std::string_view option, int low, int high,
+                             std::string_view what) -> std::optional<int> {
+        const auto text = takeValue();
+        if (!text) {
+            r.error = missing(option, "der Wert");
+            return std::nullopt;
+        }
+        const auto value = parseInt(*text, option, r.error);
+        if (!value || !inRange(*value, low, high, what, r.error))
+            return std::nullopt;
+        return value;
+    };
+
+    for (; k < args.size(); ++k) {
+        const std::string_view a = args[k];
+        if (a == "--path") {
+            if (o.path)
+                return fail(repeated(a));
+            std::vector<int> values;
+            for (int n = 0; n < 4; ++n) {
+                const auto text = takeValue();
+                if (!text)
+                    return fail(missing(a, "ein Wert (vier ganze Zahlen: SX SY EX EY)"));
+                const auto value = parseInt(*text, a, r.error);
+                if (!value || !inRange(*value, -kCoordinateLimit, kCoordinateLimit,
+                                       "Jede Koordinate von --path", r.error))
+                    return r;
+                values.push_back(*value);
+            }
+            o.path = values;
+        } else if (a == "--example") {
+            if (o.example)
+                return fail(repeated(a));
+            const auto name = takeValue();
+            if (!name)
+                return fail(missing(a, "der Name des Beispiels"));
+            o.example = std::string(*name);
+        } else if (a == "--radius") {
+            if (o.radius)
+                return fail(repeated(a));
+            o.radius = takeInt(a, kRadiusMin, kRadiusMax, "Der Radius (--radius)");
+            if (!o.radius)
+                return r;
+        } else if (a == "--speed") {
+            if (o.speed)
+                return fail(repeated(a));
+            o.speed = takeInt(a, kSpeedMin, kSpeedMax, "Die Rotationsgeschwindigkeit (--speed)");
+            if (!o.speed)
+                return r;
+        } else if (a == "--limb") {
+            if (o.limb)
+                return fail(repeated(a));
+            o.limb = true;
+        } else if (a == "--write-view") {
+            if (o.viewFile)
+                return fail(repeated(a));
+            const auto file = takeValue();
+            if (!file)
+                return fail(missing(a, "der Dateiname"));
+            if (file->empty())
+                return fail("der Dateiname zu --write-view ist leer");
+            o.viewFile = std::string(*file);
+        } else {
+            return fail("unbekannte Angabe " + quoted(a) + " (--help zeigt den Aufruf)");
+        }
+    }
+
+    if (o.path && o.example)
+        return fail("--path und --example schließen einander aus");
+    if (!o.path && !o.example)
+        return fail("--path oder --example fehlt (--help zeigt den Aufruf)");
+    if (o.path && model::isZeroLength((*o.path)[0], (*o.path)[1], (*o.path)[2], (*o.path)[3]))
+        return fail("Start- und Endpunkt von --path sind gleich: die Bahn hat keine Richtung");
+    if (o.example && !model::findByCaption(*o.example))
+        return fail("unbekanntes Beispiel " + quoted(*o.example) + "; bekannt sind " +
+                    exampleNames());
+    return r;
+}
+
+void complain(std::string_view message)
+{
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kProgram.size()), kProgram.data(),
+                 static_cast<int>(message.size()), message.data());
+}
+
+// The view as binary PPM: P6, 520 x 520, maxval 255, rows top to bottom, RGB.
+bool writeView(const std::string& file, const model::Picture& view)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out << "P6\n" << view.width() << ' ' << view.height() << "\n255\n";
+    out.write(reinterpret_cast<const char*>(view.data()),
+              static_cast<std::streamsize>(view.bytesPerLine()) * view.height());
+    out.close();
+    if (!out) {
+        std::remove(file.c_str()); // no half-written picture is left behind
+        return false;
+    }
+    return true;
+}
+
+std::string csv(const std::vector<model::StepRecord>& rows)
+{
+    std::string text = "step,planet_x,planet_y,red_sum,blue_sum,w,curve_x,curve_y\n";
+    for (const model::StepRecord& r : rows) {
+        for (const int v : {r.step, r.planetX, r.planetY, r.redSum, r.blueSum, r.w, r.curveX}) {
+            text += std::to_string(v);
+            text += ',';
+        }
+        text += std::to_string(r.curveY);
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const ParseResult parsed = parse(args);
+    if (parsed.help) {
+        const std::string text = usage();
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0) {
+            complain("die Standardausgabe kann nicht geschrieben werden");
+            return kExitWriteFailed;
+        }
+        return kExitOk;
+    }
+    if (!parsed.error.empty()) {
+        complain(parsed.error);
+        return kExitBadInput;
+    }
+    const Options& o = parsed.options;
+
+    model::TransitState state;
+    if (o.path) {
+        state.StartX = (*o.path)[0];
+        state.StartY = (*o.path)[1];
+        state.EndX = (*o.path)[2];
+        state.EndY = (*o.path)[3];
+    } else {
+        const model::CatalogueEntry& e = *model::findByCaption(*o.example);
+        const model::AnglePath end = model::SetPathFromAngle(e.startX, e.startY, e.lambdaDeg);
+        state.StartX = e.startX;
+        state.StartY = e.startY;
+        state.EndX = end.endX;
+        state.EndY = end.endY;
+    }
+    state.PlanetRadius = o.radius.value_or(kDefaultRadius);
+
+    // The start-up view is the plain star picture itself; any change of the star settings, and
+    // every example, rebuilds it from a fresh white picture.
+    const bool limb = o.limb || o.example.has_value();
+    const bool rebuilt = limb || o.speed.has_value();
+    const model::Picture view =
+        rebuilt ? model::ShowStar(model::makeStarPicture(limb ? model::StarKind::LimbDarkened
+                                                              : model::StarKind::Plain),
+                                  o.speed.value_or(kDefaultSpeed))
+                : model::makeStarPicture(model::StarKind::Plain);
+
+    const std::string text = csv(model::runUninterrupted(state, view));
+
+    if (o.viewFile && !writeView(*o.viewFile, view)) {
+        complain(quoted(*o.viewFile) + " kann nicht geschrieben werden");
+        return kExitWriteFailed;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        complain("die Standardausgabe kann nicht geschrieben werden");
+        return kExitWriteFailed;
+    }
+    return kExitOk;
 }

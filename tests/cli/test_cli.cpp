@@ -1,0 +1,340 @@
+// veltrano-curve as a user calls it: the whole CSV against the model's run on the view the options
+// select, the view file, and every kind of bad input.
+
+#include "model/geometry.h"
+#include "model/picture.h"
+#include "model/stepper.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+using model::Picture;
+using model::StarKind;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// CTest runs the tests of this file in parallel processes: each keeps its files apart.
+std::string tempFile(const std::string& name)
+{
+    return ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
+}
+
+std::string slurp(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program without a shell, stdout and stderr into files of their own (stdout into
+// stdoutFile when one is given).
+Result run(const std::vector<std::string>& args, const std::string& stdoutFile = "")
+{
+    const std::string outFile = stdoutFile.empty() ? tempFile("curve.out") : stdoutFile;
+    const std::string errFile = tempFile("curve.err");
+    std::vector<char*> argv;
+    std::string program = VELTRANO_CURVE;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Result r;
+    int wstatus = 0;
+    if (pid < 0 || waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus))
+        return r;
+    r.status = WEXITSTATUS(wstatus);
+    r.out = stdoutFile.empty() ? slurp(outFile) : "";
+    r.err = slurp(errFile);
+    if (stdoutFile.empty())
+        std::remove(outFile.c_str());
+    std::remove(errFile.c_str());
+    return r;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+std::vector<int> fields(const std::string& line)
+{
+    std::vector<int> values;
+    std::istringstream in(line);
+    for (std::string f; std::getline(in, f, ',');)
+        values.push_back(std::stoi(f));
+    return values;
+}
+
+const char* const kHeader = "step,planet_x,planet_y,red_sum,blue_sum,w,curve_x,curve_y";
+
+model::TransitState path(int sx, int sy, int ex, int ey, int radius)
+{
+    model::TransitState s;
+    s.StartX = sx;
+    s.StartY = sy;
+    s.EndX = ex;
+    s.EndY = ey;
+    s.PlanetRadius = radius;
+    return s;
+}
+
+// The CSV must be exactly the model's run, row by row and field by field.
+void expectRun(const Result& r, const model::TransitState& state, const Picture& view)
+{
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.back(), '\n');
+    const auto rows = lines(r.out);
+    const auto expected = model::runUninterrupted(state, view);
+    ASSERT_EQ(rows.size(), expected.size() + 1);
+    EXPECT_EQ(rows[0], kHeader);
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const model::StepRecord& e = expected[k];
+        ASSERT_EQ(fields(rows[k + 1]), (std::vector<int>{e.step, e.planetX, e.planetY, e.redSum,
+                                                         e.blueSum, e.w, e.curveX, e.curveY}))
+            << "row " << k + 1;
+    }
+}
+
+TEST(VeltranoCurve, HorizontalPathRuns992Steps)
+{
+    const Result r = run({"--path", "25", "260", "500", "260"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 993u);
+    const int firstX[] = {25, 26, 26, 27};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(fields(rows[k + 1])[1], firstX[k]) << "step " << k + 1;
+    const std::vector<int> last = fields(rows.back());
+    EXPECT_EQ(last[0], 992);
+    EXPECT_EQ(last[1], 521);
+    EXPECT_EQ(last[6], 20 + 357);
+    // Unchanged star settings: the view is the start-up copy of the plain star picture.
+    expectRun(r, path(25, 260, 500, 260, 20), model::makeStarPicture(StarKind::Plain));
+}
+
+// Which view each combination of options selects: the start-up copy, or a rebuild of the plain or
+// the limb-darkened star at the given speed.
+TEST(VeltranoCurve, OptionsSelectTheView)
+{
+    struct Case {
+        std::vector<std::string> extra;
+        bool rebuilt;
+        StarKind kind;
+        int speed;
+        int radius;
+    };
+    const Case cases[] = {
+        {{}, false, StarKind::Plain, 100, 20},
+        {{"--radius", "10"}, false, StarKind::Plain, 100, 10},
+        {{"--limb"}, true, StarKind::LimbDarkened, 100, 20},
+        {{"--speed", "100"}, true, StarKind::Plain, 100, 20},
+        {{"--speed", "30", "--radius", "13"}, true, StarKind::Plain, 30, 13},
+        {{"--limb", "--speed", "0"}, true, StarKind::LimbDarkened, 0, 20},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--path", "25", "280", "1168", "-380"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        SCOPED_TRACE(::testing::PrintToString(c.extra));
+        const Picture star = model::makeStarPicture(c.kind);
+        expectRun(run(args), path(25, 280, 1168, -380, c.radius),
+                  c.rebuilt ? model::ShowStar(star, c.speed) : star);
+    }
+}
+
+TEST(VeltranoCurve, ExampleSetsPathAndStarSettings)
+{
+    const Picture limbView = model::ShowStar(model::makeStarPicture(StarKind::LimbDarkened), 100);
+    const Result r = run({"--example", "HD 189733 b"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<int> first = fields(lines(r.out).at(1));
+    EXPECT_EQ(first[1], 35);
+    EXPECT_EQ(first[2], 125);
+    // The end point (785, 114) by the example's angle 0.87.
+    expectRun(r, path(35, 125, 785, 114, 20), limbView);
+
+    // An explicit speed and radius still win over the example's settings.
+    expectRun(run({"--speed", "70", "--example", "WASP 79 b", "--radius", "12"}),
+              path(208, 495, 1, -226, 12),
+              model::ShowStar(model::makeStarPicture(StarKind::LimbDarkened), 70));
+}
+
+TEST(VeltranoCurve, StartOutsideTheViewGivesOneRow)
+{
+    const Result r = run({"--path", "-1", "300", "400", "300"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    // All 1257 points of the disc read 255 in red and in blue: white background inside the
+    // picture, the invalid colour outside it.
+    EXPECT_EQ(rows[1], "1,-1,300,320535,320535,0,20,99");
+}
+
+struct PpmImage {
+    bool valid = false;
+    Picture picture;
+};
+
+PpmImage readPpm(const std::string& bytes)
+{
+    PpmImage img;
+    std::istringstream in(bytes);
+    std::string magic;
+    int w = 0, h = 0, maxval = 0;
+    in >> magic >> w >> h >> maxval;
+    if (magic != "P6" || maxval != 255 || w <= 0 || h <= 0 || in.get() != '\n')
+        return img;
+    const std::size_t size = static_cast<std::size_t>(w) * h * 3;
+    const auto offset = static_cast<std::size_t>(in.tellg());
+    if (bytes.size() != offset + size)
+        return img;
+    img.picture = Picture(w, h);
+    std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end(), img.picture.data());
+    img.valid = true;
+    return img;
+}
+
+TEST(VeltranoCurve, WritesTheViewAsPpm)
+{
+    struct Case {
+        std::vector<std::string> extra;
+        Picture expected;
+    };
+    const Case cases[] = {
+        {{}, model::makeStarPicture(StarKind::Plain)},
+        {{"--limb", "--speed", "50"},
+         model::ShowStar(model::makeStarPicture(StarKind::LimbDarkened), 50)},
+    };
+    const std::string file = tempFile("view.ppm");
+    for (const Case& c : cases) {
+        std::remove(file.c_str());
+        std::vector<std::string> args{"--path", "25", "260", "500", "260", "--write-view", file};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const Result r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(lines(r.out).size(), 993u);
+        const PpmImage img = readPpm(slurp(file));
+        ASSERT_TRUE(img.valid);
+        ASSERT_EQ(img.picture.width(), 520);
+        ASSERT_EQ(img.picture.height(), 520);
+        EXPECT_TRUE(img.picture == c.expected) << ::testing::PrintToString(c.extra);
+    }
+    std::remove(file.c_str());
+}
+
+TEST(VeltranoCurve, UnwritableViewFileFailsCleanly)
+{
+    const std::string dir = ::testing::TempDir();
+    for (const std::string& file : {tempFile("no-such-directory/view.ppm"), dir}) {
+        const Result r = run({"--path", "25", "260", "500", "260", "--write-view", file});
+        EXPECT_EQ(r.status, 1) << file;
+        EXPECT_EQ(r.out, "") << file;
+        EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+    }
+}
+
+// A full disc on stdout is reported, not taken for success.
+TEST(VeltranoCurve, UnwritableStdoutFailsCleanly)
+{
+    if (access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full on this system";
+    for (const auto& args : {std::vector<std::string>{"--path", "25", "260", "500", "260"},
+                             std::vector<std::string>{"--help"}}) {
+        const Result r = run(args, "/dev/full");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+    }
+}
+
+TEST(VeltranoCurve, HelpPrintsTheUsage)
+{
+    for (const auto& args : {std::vector<std::string>{"--help"},
+                             std::vector<std::string>{"--path", "1", "2", "--help"}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind("Aufruf: veltrano-curve", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("--write-view DATEI"), std::string::npos);
+        EXPECT_NE(r.out.find("HD 189733 b"), std::string::npos);
+    }
+}
+
+// Every bad input: status 2, nothing on stdout, one line on stderr naming the program.
+TEST(VeltranoCurve, BadInputIsRejectedWithOneLine)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},                                             // neither path nor example
+        {"--radius", "15"},                             // still neither
+        {"--frobnicate"},                               // unknown option
+        {"--path", "25", "260", "500", "260", "extra"}, // stray argument
+        {"-p", "25", "260", "500", "260"},              // unknown short form
+        {"--path", "25", "260", "500"},                 // a value missing
+        {"--path", "25", "260", "500", "--limb"},       // an option for a value
+        {"--path", "25", "260", "500", "2x0"},          // not an integer
+        {"--path", "25", "260", "500", "12x"},          // trailing garbage
+        {"--path", "25", "260", "500", ""},             // empty string
+        {"--path", "25", "260", "500", " 260"},         // leading blank
+        {"--path", "25", "260", "500", "+260"},         // plus sign
+        {"--path", "25", "260", "500", "260.0"},        // a real
+        {"--path", "25", "260", "500", "99999999999"},  // overflows int
+        {"--path", "25", "260", "500", "10001"},        // outside the coordinate range
+        {"--path", "25", "260", "25", "260"},           // zero length
+        {"--path", "1", "2", "3", "4", "--path", "1", "2", "3", "4"}, // repeated
+        {"--path", "1", "2", "3", "4", "--example", "XO-4b"},         // both
+        {"--example"},                                                // missing name
+        {"--example", "HD189733b"},                                   // unknown example
+        {"--example", ""},                                            // empty name
+        {"--example", "XO-4b", "--radius"},                           // missing value
+        {"--example", "XO-4b", "--radius", "9"},                      // below range
+        {"--example", "XO-4b", "--radius", "21"},                     // above range
+        {"--example", "XO-4b", "--radius", "20", "--radius", "20"},   // repeated
+        {"--example", "XO-4b", "--speed", "-1"},                      // below range
+        {"--example", "XO-4b", "--speed", "101"},                     // above range
+        {"--example", "XO-4b", "--speed", "0x10"},                    // not decimal
+        {"--example", "XO-4b", "--limb", "--limb"},                   // repeated flag
+        {"--example", "XO-4b", "--write-view"},                       // missing file
+        {"--example", "XO-4b", "--write-view", ""},                   // empty file name
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
+        EXPECT_EQ(r.err.rfind("veltrano-curve: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.back(), '\n');
+    }
+}
+
+} // namespace
