@@ -76,11 +76,13 @@ Rgb velocityColour(int dx, int v)
 // in between, and v = 255 * |X| * g * L is multiplied from left to right before the one rounding
 // (ties to even). The middle row holds exact halves, 255 * |X| = 25.5, 76.5, 127.5, 178.5 and 229.5
 // at dx = 20, 60, 100, 140 and 180, which must go to 26, 76, 128, 178 and 230; in extended
-// precision 20/200 etc. carry their error to the even side. We tried the other plausible
+// precision they come out as exact halves and ties to even decides them (with X stored as a double
+// they miss the half by 1e-15, each time on the even side). We tried the other plausible
 // evaluations (X and Y stored as doubles, g, mu or L stored as doubles, double-valued constants,
-// the products 255 * (|X| * g * L) or 255 * |X| * (g * L)): over both whole pictures they give the
-// same v at every pixel, and all of them reproduce the sample pixels and the disc sums that the
-// star is checked against. Rounding halves away from zero would not (76.5 would give 77).
+// the products 255 * (|X| * g * L) or 255 * |X| * (g * L), even the whole rule in doubles): over
+// both whole pictures they give the same v at every pixel, and all of them reproduce the sample
+// pixels and the disc sums that the star is checked against. Rounding halves away from zero would
+// not (76.5 would give 77).
 int starVelocity(StarKind kind, int x, int y)
 {
     const int cy = kind == StarKind::Plain ? kPlainCentreY : kLimbCentreY;
