@@ -1,10 +1,11 @@
+#include "Unit1.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.show();
+    TForm1 form; // sets Form1, builds the window from its stored layout, runs FormCreate
+    form.showMaximized();
     return app.exec();
 }

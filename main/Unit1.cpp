@@ -1,0 +1,338 @@
+#include "Unit1.h"
+
+#include "model/geometry.h"
+#include "model/textform.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QLocale>
+#include <QPixmap>
+#include <QShowEvent>
+#include <array>
+#include <cmath>
+#include <utility>
+
+TForm1* Form1 = nullptr;
+
+namespace
+{
+
+// The star view lies at (8, 8) in the window: star-view point (x, y) is window point
+// (x + 8, y + 8).
+constexpr int kViewOffset = 8;
+
+// The layout gives its font sizes in points for a screen of 96 pixels per inch. The window sets
+// them as pixel sizes, so that the texts keep the size the layout was made for on every screen,
+// as the star view keeps its 520 x 520 pixels.
+void setFontSizesInPixels(QWidget* root)
+{
+    auto convert = [](QWidget* widget) {
+        QFont font = widget->font();
+        if (font.pointSizeF() <= 0)
+            return; // already in pixels, or inherited from a converted parent
+        font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
+        widget->setFont(font);
+    };
+    convert(root);
+    // Parents come before their children here, so a child without a size of its own has
+    // already inherited its parent's pixel size when its turn comes.
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        convert(widget);
+}
+
+QImage toQImage(const model::Picture& picture)
+{
+    if (picture.empty())
+        return {};
+    const QImage packed(picture.data(), picture.width(), picture.height(), picture.bytesPerLine(),
+                        QImage::Format_RGB888);
+    return packed.convertToFormat(QImage::Format_RGB32); // a copy of its own
+}
+
+QImage loadAsset(const char* resourcePath)
+{
+    QImage picture(QString::fromLatin1(resourcePath));
+    if (picture.isNull())
+        qFatal("Das Bild %s ist nicht im Programm enthalten.", resourcePath);
+    return picture;
+}
+
+// The decimal separator of the user's locale, as it stands now.
+std::string decimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Processing pending messages: every event that is waiting is handled, including the repaints
+// of what has changed, and control returns at once without waiting for new events.
+void ProcessMessages() { QCoreApplication::processEvents(); }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    ui.setupUi(this); // every control, from the stored layout
+    setFontSizesInPixels(this);
+    move(161, 294); // the window's place when it is not maximised
+    loadPictures();
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::loadPictures()
+{
+    setWindowIcon(QIcon(QPixmap::fromImage(loadAsset(":/assets/icon32.png"))));
+    // The star pictures are made by their rule once, at start: the run sums their exact pixel
+    // values, so they are never stored in a lossy form.
+    m_plainStar = model::makeStarPicture(model::StarKind::Plain);
+    m_limbStar = model::makeStarPicture(model::StarKind::LimbDarkened);
+    ui.Image2->setPicture(toQImage(m_plainStar));
+    ui.Image1->setPicture(toQImage(m_limbStar));
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui.Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(ui.Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(ui.Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(ui.Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(ui.Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(ui.Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(ui.Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(ui.Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
+    connect(ui.Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+    connect(ui.Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+    connect(ui.Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
+    // A check box and a scroll bar report a change of their state whether the user or the
+    // program made it, and only when the state really changes.
+    connect(ui.CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ui.ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseDown, this, &TForm1::PaintBox3MouseDown);
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseMove, this, &TForm1::PaintBox3MouseMove);
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseUp, this, &TForm1::PaintBox3MouseUp);
+    connect(ui.ExampleGroup, &QButtonGroup::buttonToggled, this, &TForm1::ExampleToggled);
+}
+
+// An example's handler runs when its radio button becomes selected, by the user or by the
+// program; deselecting runs nothing.
+void TForm1::ExampleToggled(QAbstractButton* button, bool checked)
+{
+    if (!checked)
+        return;
+    using Handler = void (TForm1::*)();
+    const std::array<std::pair<QAbstractButton*, Handler>, 10> handlers{{
+        {ui.RadioButton1, &TForm1::RadioButton1Click},
+        {ui.RadioButton2, &TForm1::RadioButton2Click},
+        {ui.RadioButton3, &TForm1::RadioButton3Click},
+        {ui.RadioButton4, &TForm1::RadioButton4Click},
+        {ui.RadioButton5, &TForm1::RadioButton5Click},
+        {ui.RadioButton6, &TForm1::RadioButton6Click},
+        {ui.RadioButton7, &TForm1::RadioButton7Click},
+        {ui.RadioButton8, &TForm1::RadioButton8Click},
+        {ui.RadioButton9, &TForm1::RadioButton9Click},
+        {ui.RadioButton10, &TForm1::RadioButton10Click},
+    }};
+    for (const auto& [radio, handler] : handlers)
+        if (radio == button)
+            (this->*handler)();
+}
+
+// The window's activation handler runs once, when the window is first shown and activated.
+// Showing comes first; on platforms without activation events the show alone triggers it.
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines shared by the handlers
+
+void TForm1::PlacePlanet()
+{
+    const int radius = TransitState.PlanetRadius;
+    ui.Shape1->setTop(TransitState.StartY - radius + kViewOffset);
+    ui.Shape1->setLeft(TransitState.StartX - radius + kViewOffset);
+    ui.Shape1->setHeight(2 * radius);
+    ui.Shape1->setWidth(2 * radius);
+}
+
+void TForm1::HideMeasurements()
+{
+    for (QWidget* picture : {ui.Image4, ui.Image5, ui.Image6, ui.Image7, ui.Image8, ui.Image9,
+                             ui.Image10, ui.Image11, ui.Image12, ui.Image13})
+        picture->hide();
+}
+
+void TForm1::ShowStar(const model::Picture& star)
+{
+    m_view = model::ShowStar(star, ui.ScrollBar1->value());
+    ShowView();
+}
+
+void TForm1::ShowView() { ui.Image3->setPicture(toQImage(m_view)); }
+
+void TForm1::DrawPath()
+{
+    ui.PaintBox3->MoveTo(TransitState.StartX, TransitState.StartY);
+    ui.PaintBox3->LineTo(TransitState.EndX, TransitState.EndY);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void TForm1::FormCreate()
+{
+    // Painting is double-buffered already: Qt composes every repaint of the window off-screen
+    // and puts it on the screen in one step.
+    TransitState.Paused = false;
+    TransitState.PlanetRadius = 20; // ScrollBar2 at 20 and "100 %" in Edit3 stand for it
+}
+
+void TForm1::FormActivate()
+{
+    ui.Button3->setFocus();
+    m_view = m_plainStar; // the plain star itself, at (0, 0), not blended
+    ShowView();
+    TransitState.StartX = 25;
+    TransitState.StartY = 280;
+    ui.PaintBox3->Refresh();
+    ui.Shape1->show();
+    PlacePlanet();
+    const model::EndPoint end = model::SetDefaultPath(TransitState.StartX, TransitState.StartY);
+    TransitState.EndX = end.x;
+    TransitState.EndY = end.y;
+    DrawPath();
+    TransitState.ImpactParameter = model::CalcImpactParameter(
+        TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
+    ui.Edit1->setText(
+        text(model::formatFixed(TransitState.ImpactParameter, 2, decimalSeparator())));
+    ui.Edit2->setText(QStringLiteral("30"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Information, tip, sources and measured data
+
+void TForm1::Button5Click() { ui.Panel3->show(); }
+
+void TForm1::Button9Click()
+{
+    ui.Panel3->hide();
+    // The repaint of what the page uncovers shows the star view without any line: lines drawn
+    // there before are gone with the page, so the view shows only the path drawn next.
+    ui.PaintBox3->clearLayer();
+    ProcessMessages();
+    DrawPath();
+    PlacePlanet();
+}
+
+void TForm1::Button12Click() { ui.Panel6->show(); }
+
+void TForm1::Button14Click() { ui.Panel6->hide(); }
+
+void TForm1::Button13Click() { ui.Panel7->show(); }
+
+void TForm1::Button15Click() { ui.Panel7->hide(); }
+
+// Shows the measured-data picture of the selected example. The radio buttons form one group,
+// so at most one is selected, and every change of selection hides the pictures first.
+void TForm1::Button10Click()
+{
+    const std::array<std::pair<QRadioButton*, PictureWidget*>, 10> pictureOf{{
+        {ui.RadioButton8, ui.Image4},
+        {ui.RadioButton1, ui.Image5},
+        {ui.RadioButton2, ui.Image6},
+        {ui.RadioButton4, ui.Image7},
+        {ui.RadioButton6, ui.Image8},
+        {ui.RadioButton5, ui.Image9},
+        {ui.RadioButton7, ui.Image10},
+        {ui.RadioButton3, ui.Image11},
+        {ui.RadioButton9, ui.Image12},
+        {ui.RadioButton10, ui.Image13},
+    }};
+    for (const auto& [radio, picture] : pictureOf)
+        if (radio->isChecked())
+            picture->show();
+}
+
+void TForm1::Button11Click() { HideMeasurements(); }
+
+// ---------------------------------------------------------------------------------------------
+// Star view
+
+void TForm1::CheckBox1Click()
+{
+    ShowStar(ui.CheckBox1->isChecked() ? m_limbStar : m_plainStar);
+    // The repaint of the rebuilt view wipes the path line; it is drawn again below.
+    ui.PaintBox3->clearLayer();
+    ProcessMessages();
+    DrawPath();
+}
+
+void TForm1::ScrollBar1Change()
+{
+    ShowStar(ui.CheckBox1->isChecked() ? m_limbStar : m_plainStar);
+    ui.Edit4->setText(text(model::percentText(ui.ScrollBar1->value())));
+    ui.PaintBox3->clearLayer();
+    ProcessMessages();
+    DrawPath();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transit run and its controls (to be done)
+
+void TForm1::Button3Click() {}
+void TForm1::Button2Click() {}
+void TForm1::Button4Click() {}
+void TForm1::Button6Click() {}
+void TForm1::Button7Click() {}
+void TForm1::Button8Click() {}
+void TForm1::Button1Click() {}
+void TForm1::ScrollBar2Change() {}
+
+// ---------------------------------------------------------------------------------------------
+// Path input with the mouse (to be done)
+
+void TForm1::PaintBox3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::PaintBox3MouseMove(Qt::KeyboardModifiers, int, int) {}
+void TForm1::PaintBox3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+
+// ---------------------------------------------------------------------------------------------
+// Example catalogue (to be done)
+
+void TForm1::RadioButton1Click() {}
+void TForm1::RadioButton2Click() {}
+void TForm1::RadioButton3Click() {}
+void TForm1::RadioButton4Click() {}
+void TForm1::RadioButton5Click() {}
+void TForm1::RadioButton6Click() {}
+void TForm1::RadioButton7Click() {}
+void TForm1::RadioButton8Click() {}
+void TForm1::RadioButton9Click() {}
+void TForm1::RadioButton10Click() {}

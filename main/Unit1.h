@@ -1,0 +1,97 @@
+#pragma once
+// The main window: its controls come from the stored layout Unit1.ui under the names of the
+// layout (Panel2, PaintBox3, Button3, ...); this class wires their events to the handlers and
+// carries out the handlers' steps on the shared state TransitState.
+
+#include "model/picture.h"
+#include "model/transit_state.h"
+#include "ui_Unit1.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Every control of the window, under its name in the layout.
+    Ui::TForm1 ui;
+
+    // The simulation state shared by all handlers; the only channel between them.
+    model::TransitState TransitState;
+
+    // The star view: the picture Image3 shows. The run reads its pixels from here, never from
+    // the screen, so nothing drawn over the view enters a sum.
+    const model::Picture& view() const { return m_view; }
+    // The two star pictures held by the hidden Image2 (plain) and Image1 (limb-darkened).
+    const model::Picture& plainStar() const { return m_plainStar; }
+    const model::Picture& limbStar() const { return m_limbStar; }
+
+    // Places the planet marker Shape1 on the path's start point with diameter 2 * PlanetRadius.
+    void PlacePlanet();
+    // Hides the ten measured-data pictures Image4 ... Image13.
+    void HideMeasurements();
+    // Rebuilds the star view from a star picture at the opacity of the rotation speed.
+    void ShowStar(const model::Picture& star);
+
+    // The handlers, named after their control and event.
+    void Button2Click();
+    void Button3Click();
+    void PaintBox3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void PaintBox3MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void PaintBox3MouseMove(Qt::KeyboardModifiers shift, int X, int Y);
+    void FormCreate();
+    void Button4Click();
+    void Button6Click();
+    void Button7Click();
+    void CheckBox1Click();
+    void FormActivate();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void RadioButton8Click();
+    void Button10Click();
+    void Button11Click();
+    void Button8Click();
+    void Button1Click();
+    void Button5Click();
+    void Button9Click();
+    void RadioButton9Click();
+    void RadioButton10Click();
+    void Button14Click();
+    void Button12Click();
+    void Button13Click();
+    void Button15Click();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void connectHandlers();
+    void loadPictures();
+    void ExampleToggled(QAbstractButton* button, bool checked);
+    // The path line on the star view, from the start point towards the end point.
+    void DrawPath();
+    // Puts the star view picture on the screen.
+    void ShowView();
+
+    model::Picture m_plainStar;
+    model::Picture m_limbStar;
+    model::Picture m_view;
+    bool m_activated = false;
+};
+
+// The window; set before its construction runs, so it is valid inside FormCreate.
+extern TForm1* Form1;

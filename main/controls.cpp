@@ -1,0 +1,335 @@
+#include "controls.h"
+
+#include "lineraster.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtGlobal>
+#include <algorithm>
+
+namespace
+{
+
+// The bevel of a raised panel: the standard button highlight and shadow of the desktop the
+// layout was made on.
+const QColor kBevelLight(0xFF, 0xFF, 0xFF);
+const QColor kBevelShadow(0xA0, 0xA0, 0xA0);
+
+void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color); // all colour groups alike: inactive looks like active
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+PanelWidget::PanelWidget(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // paints every pixel of itself
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QColor PanelWidget::color() const { return palette().color(QPalette::Window); }
+
+void PanelWidget::setColor(const QColor& color)
+{
+    setRole(this, QPalette::Window, color);
+    update();
+}
+
+QColor PanelWidget::fontColor() const { return palette().color(QPalette::WindowText); }
+
+void PanelWidget::setFontColor(const QColor& color) { setRole(this, QPalette::WindowText, color); }
+
+void PanelWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), color());
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    p.setPen(kBevelLight);
+    p.drawLine(0, 0, right, 0);
+    p.drawLine(0, 0, 0, bottom);
+    p.setPen(kBevelShadow);
+    p.drawLine(0, bottom, right, bottom);
+    p.drawLine(right, 0, right, bottom);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent)
+{
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+}
+
+QColor LabelWidget::color() const { return palette().color(QPalette::Window); }
+
+void LabelWidget::setColor(const QColor& color) { setRole(this, QPalette::Window, color); }
+
+QColor LabelWidget::fontColor() const { return palette().color(QPalette::WindowText); }
+
+void LabelWidget::setFontColor(const QColor& color) { setRole(this, QPalette::WindowText, color); }
+
+void LabelWidget::setText(const QString& text)
+{
+    QLabel::setText(text);
+    fitToText();
+}
+
+void LabelWidget::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+// The layout was made with a face about a tenth wider than Liberation Sans at the same pixel
+// size (its self-sized labels: "Rotationsgeschwindigkeit Stern" 218 pixels against 198, "Radius
+// Planet" 98 against 86). Lines are broken as that face breaks them, so that a word-wrapping
+// label shows the lines the layout was made for ("Winkel" alone on the first line of Label2,
+// with the lambda of Label3 after its blanks).
+constexpr double kLayoutFaceWidth = 1.1;
+
+QStringList LabelWidget::lines() const
+{
+    if (!wordWrap())
+        return {text()};
+    const QFontMetrics metrics(font());
+    const auto fits = [&](const QString& line) {
+        return metrics.horizontalAdvance(line) * kLayoutFaceWidth <= width();
+    };
+    // Words with the blanks in front of them; a line breaks only at blanks, and the blanks at a
+    // break belong to neither line.
+    QStringList result;
+    QString line;
+    qsizetype i = 0;
+    const QString& all = text();
+    while (i < all.size()) {
+        qsizetype wordStart = i;
+        while (wordStart < all.size() && all[wordStart] == u' ')
+            ++wordStart;
+        qsizetype wordEnd = wordStart;
+        while (wordEnd < all.size() && all[wordEnd] != u' ')
+            ++wordEnd;
+        const QString blanks = all.mid(i, wordStart - i);
+        const QString word = all.mid(wordStart, wordEnd - wordStart);
+        if (line.isEmpty() && result.isEmpty())
+            line = blanks + word;
+        else if (fits(line + blanks + word))
+            line += blanks + word;
+        else {
+            result << line;
+            line = word;
+        }
+        i = wordEnd;
+    }
+    result << line;
+    return result;
+}
+
+void LabelWidget::fitToText()
+{
+    if (text().isEmpty())
+        return; // still being built from the layout: the stored size stands until the text comes
+    const QFontMetrics metrics(font());
+    if (wordWrap()) {
+        resize(width(), metrics.height() * static_cast<int>(lines().size()));
+        return;
+    }
+    resize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
+void LabelWidget::paintEvent(QPaintEvent*)
+{
+    // The background is filled already (the label fills its rectangle with its colour).
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(fontColor());
+    const QFontMetrics metrics(font());
+    int baseline = metrics.ascent();
+    for (const QString& line : lines()) {
+        p.drawText(0, baseline, line);
+        baseline += metrics.height();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
+
+void ShapeWidget::setShape(Kind shape)
+{
+    m_shape = shape;
+    update();
+}
+
+void ShapeWidget::setPenColor(const QColor& color)
+{
+    m_penColor = color;
+    update();
+}
+
+void ShapeWidget::setBrushColor(const QColor& color)
+{
+    m_brushColor = color;
+    update();
+}
+
+void ShapeWidget::setFilled(bool filled)
+{
+    m_filled = filled;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(m_penColor, 0)); // one pixel at any scale
+    p.setBrush(m_filled ? QBrush(m_brushColor) : QBrush(Qt::NoBrush));
+    // An outlined figure covers one pixel more than its rectangle on the right and at the
+    // bottom, so the figure is drawn in a rectangle one pixel smaller to fill exactly the bounds.
+    const QRect figure(0, 0, width() - 1, height() - 1);
+    if (m_shape == Circle)
+        p.drawEllipse(figure);
+    else
+        p.drawRect(figure);
+}
+
+void ShapeWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+// ---------------------------------------------------------------------------------------------
+
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
+
+void PictureWidget::setSource(const QString& resourcePath)
+{
+    QImage picture(resourcePath);
+    if (picture.isNull())
+        qFatal("Das Bild %s ist nicht im Programm enthalten.", qPrintable(resourcePath));
+    m_source = resourcePath;
+    setPicture(picture);
+}
+
+void PictureWidget::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
+void PictureWidget::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    if (m_stretch)
+        p.drawImage(rect(), m_picture);
+    else
+        p.drawImage(event->rect().topLeft(), m_picture, event->rect());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PaintBoxWidget::PaintBoxWidget(QWidget* parent) : QWidget(parent) {}
+
+void PaintBoxWidget::ensureLayer()
+{
+    if (m_layer.size() != size()) {
+        m_layer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_layer.fill(Qt::transparent);
+        m_layerEmpty = true;
+    }
+}
+
+void PaintBoxWidget::MoveTo(int x, int y) { m_penPos = QPoint(x, y); }
+
+void PaintBoxWidget::LineTo(int x, int y)
+{
+    ensureLayer();
+    const QRgb pen = m_penColor.rgba();
+    const int w = m_layer.width();
+    const int h = m_layer.height();
+    int left = w, top = h, right = -1, bottom = -1;
+    rasterLine(m_penPos.x(), m_penPos.y(), x, y, [&](int px, int py) {
+        if (px < 0 || py < 0 || px >= w || py >= h)
+            return; // clipped to the box
+        reinterpret_cast<QRgb*>(m_layer.scanLine(py))[px] = pen;
+        left = std::min(left, px);
+        right = std::max(right, px);
+        top = std::min(top, py);
+        bottom = std::max(bottom, py);
+    });
+    m_penPos = QPoint(x, y);
+    if (right >= 0) {
+        m_layerEmpty = false;
+        update(QRect(QPoint(left, top), QPoint(right, bottom)));
+    }
+}
+
+void PaintBoxWidget::clearLayer()
+{
+    if (m_layerEmpty)
+        return;
+    m_layer.fill(Qt::transparent);
+    m_layerEmpty = true;
+    update();
+}
+
+void PaintBoxWidget::Refresh()
+{
+    if (!m_layerEmpty) {
+        m_layer.fill(Qt::transparent);
+        m_layerEmpty = true;
+    }
+    repaint();
+}
+
+QImage PaintBoxWidget::layer() const
+{
+    if (m_layer.size() == size())
+        return m_layer;
+    QImage empty(size(), QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    return empty;
+}
+
+void PaintBoxWidget::paintEvent(QPaintEvent* event)
+{
+    if (m_layerEmpty)
+        return;
+    QPainter p(this);
+    p.drawImage(event->rect().topLeft(), m_layer, event->rect());
+}
+
+void PaintBoxWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void PaintBoxWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseMove(event->modifiers(), at.x(), at.y());
+}
+
+void PaintBoxWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}

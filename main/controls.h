@@ -1,0 +1,186 @@
+#pragma once
+// The small controls of the window that Qt has no exact counterpart for: a panel with a raised
+// bevel, a label that sizes itself to its text, a shape, a picture and a paint box that keeps
+// what the program draws on it. Unit1.ui places them under the names of the layout.
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// A panel: filled with its colour and framed by a raised one-pixel bevel (light top and left
+// edges, dark bottom and right edges). Its colour and font colour reach the controls on it that
+// have none of their own, through the palette; it never takes the keyboard focus.
+class PanelWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+
+  public:
+    explicit PanelWidget(QWidget* parent = nullptr);
+
+    QColor color() const;
+    void setColor(const QColor& color);
+    QColor fontColor() const;
+    void setFontColor(const QColor& color);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A label: opaque (it fills its rectangle with its colour, by default its parent's), its text at
+// the top left. It sizes itself to its text; a word-wrapping label keeps its width, breaks its
+// text into lines at blanks and takes the height of its lines.
+class LabelWidget : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+
+  public:
+    explicit LabelWidget(QWidget* parent = nullptr);
+
+    QColor color() const;
+    void setColor(const QColor& color);
+    QColor fontColor() const;
+    void setFontColor(const QColor& color);
+
+    // Replaces QLabel::setText so that every new text resizes the label.
+    void setText(const QString& text);
+
+    // The lines the label shows: its text, or for a word-wrapping label the text broken at
+    // blanks where the layout's face breaks it.
+    QStringList lines() const;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void fitToText();
+};
+
+// A shape: a circle or a rectangle in its bounds, filled with its brush colour (or not filled)
+// and outlined by a one-pixel pen. A mouse press inside its bounds stops at the shape, which
+// does nothing with it.
+class ShapeWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Kind shape READ shape WRITE setShape)
+    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+    Q_PROPERTY(bool filled READ filled WRITE setFilled)
+
+  public:
+    enum Kind { Rectangle, Circle };
+    Q_ENUM(Kind)
+
+    explicit ShapeWidget(QWidget* parent = nullptr);
+
+    Kind shape() const { return m_shape; }
+    void setShape(Kind shape);
+    QColor penColor() const { return m_penColor; }
+    void setPenColor(const QColor& color);
+    QColor brushColor() const { return m_brushColor; }
+    void setBrushColor(const QColor& color);
+    bool filled() const { return m_filled; }
+    void setFilled(bool filled);
+
+    // The bounds one at a time, in the parent's pixels.
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
+    void setWidth(int width) { resize(width, height()); }
+    void setHeight(int height) { resize(width(), height); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    Kind m_shape = Rectangle;
+    QColor m_penColor = Qt::black;
+    QColor m_brushColor = Qt::white;
+    bool m_filled = true;
+};
+
+// A picture: drawn unscaled from the control's top-left corner and clipped to the control, or
+// stretched to the control. Pictures that belong to the layout come from the program's
+// resources (source); a picture that cannot be loaded stops the program at once.
+class PictureWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource)
+    Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+
+  public:
+    explicit PictureWidget(QWidget* parent = nullptr);
+
+    QString source() const { return m_source; }
+    void setSource(const QString& resourcePath);
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
+
+    const QImage& picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString m_source;
+    QImage m_picture;
+    bool m_stretch = false;
+};
+
+// A paint box: a transparent surface that paints nothing of its own and passes on its mouse
+// events in its own pixel coordinates.
+//
+// The program draws lines on it with a pen (MoveTo, LineTo: one pixel wide, no smoothing, the
+// end point itself not painted, the pen position kept from one call to the next). What is drawn
+// is kept in a layer of the box's own and shown on every repaint, so a window passing over the
+// box or a panel shown over it and hidden again takes nothing away; only a refresh of the box,
+// or clearLayer(), forgets it.
+class PaintBoxWidget : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit PaintBoxWidget(QWidget* parent = nullptr);
+
+    QColor penColor() const { return m_penColor; }
+    void setPenColor(const QColor& color) { m_penColor = color; }
+    QPoint penPos() const { return m_penPos; }
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+    // Forgets everything drawn; the box shows what lies beneath at its next repaint.
+    void clearLayer();
+    // Forgets everything drawn and repaints the box at once.
+    void Refresh();
+
+    // What has been drawn and is kept: transparent where nothing was drawn.
+    QImage layer() const;
+
+  signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void ensureLayer();
+
+    QImage m_layer;
+    bool m_layerEmpty = true;
+    QColor m_penColor = Qt::black;
+    QPoint m_penPos;
+};
