@@ -1,0 +1,241 @@
+#include "tools/swingmodel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace swing
+{
+
+namespace
+{
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDeg = kPi / 180.0;
+
+// Points across the planet's diameter in the numerical integration over its disc. At 160 the
+// midpoint rule's error on the covered area is well below 0.5 % even for the smallest planet
+// here (Rp/R* = 0.065), and a curve of a few hundred phases still takes only milliseconds.
+constexpr int kGridPoints = 160;
+
+// Eccentric anomaly from the mean anomaly (Kepler's equation E - e sin E = M), by Newton's method.
+double eccentricAnomaly(double meanAnomaly, double ecc)
+{
+    double e = ecc < 0.8 ? meanAnomaly : kPi;
+    for (int i = 0; i < 50; ++i) {
+        const double step = (e - ecc * std::sin(e) - meanAnomaly) / (1.0 - ecc * std::cos(e));
+        e -= step;
+        if (std::abs(step) < 1e-14)
+            break;
+    }
+    return e;
+}
+
+// The planet's orbital position: its distance from the star (stellar radii) and theta, the angle
+// travelled since mid-transit (theta = w + f - pi/2; the transit is at true anomaly f = pi/2 - w).
+struct OrbitPoint {
+    double r;
+    double theta;
+};
+
+OrbitPoint orbitPoint(const Params& p, double phase)
+{
+    if (p.ecc <= 0)
+        return {p.aRs, 2 * kPi * phase};
+    const double w = p.omegaDeg * kDeg;
+    const double e = p.ecc;
+    const double fTransit = kPi / 2 - w;
+    const double eTransit = 2 * std::atan2(std::sqrt(1 - e) * std::sin(fTransit / 2),
+                                           std::sqrt(1 + e) * std::cos(fTransit / 2));
+    const double mTransit = eTransit - e * std::sin(eTransit);
+    const double ea = eccentricAnomaly(mTransit + 2 * kPi * phase, e);
+    const double f =
+        2 * std::atan2(std::sqrt(1 + e) * std::sin(ea / 2), std::sqrt(1 - e) * std::cos(ea / 2));
+    return {p.aRs * (1 - e * std::cos(ea)), w + f - kPi / 2};
+}
+
+// cos i from the impact parameter: b = (a/R*) cos i (1 - e^2) / (1 + e sin w).
+double cosInclination(const Params& p)
+{
+    const double e = std::max(p.ecc, 0.0);
+    const double factor = e > 0 ? (1 - e * e) / (1 + e * std::sin(p.omegaDeg * kDeg)) : 1.0;
+    return p.b / (p.aRs * factor);
+}
+
+struct Covered {
+    double light;    // covered light, in units where the whole unlimbed disc gives pi
+    double velocity; // covered light times x_perp, same units
+};
+
+Covered integrateCover(const Params& p, double px, double py, int n)
+{
+    Covered c{0, 0};
+    const double rp = p.rpRs;
+    const double d = std::hypot(px, py);
+    if (rp <= 0 || d >= 1 + rp)
+        return c;
+    const double cosL = std::cos(p.lambdaDeg * kDeg);
+    const double sinL = std::sin(p.lambdaDeg * kDeg);
+    const double cell = 2 * rp / n;
+    for (int i = 0; i < n; ++i) {
+        const double ox = -rp + (i + 0.5) * cell;
+        const double x = px + ox;
+        for (int j = 0; j < n; ++j) {
+            const double oy = -rp + (j + 0.5) * cell;
+            if (ox * ox + oy * oy > rp * rp)
+                continue;
+            const double y = py + oy;
+            const double rr = x * x + y * y;
+            if (rr >= 1)
+                continue;
+            const double mu = std::sqrt(1 - rr);
+            const double intensity = 1 - p.limbU * (1 - mu);
+            c.light += intensity;
+            c.velocity += intensity * (x * cosL + y * sinL);
+        }
+    }
+    c.light *= cell * cell;
+    c.velocity *= cell * cell;
+    return c;
+}
+
+// Light of the whole disc under the linear law: integral of 1 - u (1 - mu) over the disc.
+double totalLight(const Params& p) { return kPi * (1 - p.limbU / 3); }
+
+double swingAt(const Params& p, double phase, int n)
+{
+    const SkyPosition s = skyPosition(p, phase);
+    if (!s.inFront)
+        return 0;
+    const Covered c = integrateCover(p, s.x, s.h, n);
+    if (c.light <= 0)
+        return 0;
+    // Covering light that moves at +v shifts the centroid of what is left towards -v.
+    return -p.vsiniKms * 1000.0 * c.velocity / (totalLight(p) - c.light);
+}
+
+double chi2For(const Params& p, const std::vector<Measurement>& data, double tc, int n,
+               double* gammaOut)
+{
+    std::vector<double> residual(data.size());
+    double sw = 0, swr = 0;
+    for (std::size_t k = 0; k < data.size(); ++k) {
+        const double phase = (data[k].time - tc) / p.periodDays;
+        residual[k] = data[k].value - orbitalVelocity(p, phase) - swingAt(p, phase, n);
+        const double w = 1 / (data[k].error * data[k].error);
+        sw += w;
+        swr += w * residual[k];
+    }
+    const double gamma = swr / sw;
+    double chi2 = 0;
+    for (std::size_t k = 0; k < data.size(); ++k) {
+        const double dev = (residual[k] - gamma) / data[k].error;
+        chi2 += dev * dev;
+    }
+    if (gammaOut)
+        *gammaOut = gamma;
+    return chi2;
+}
+
+} // namespace
+
+SkyPosition skyPosition(const Params& p, double phase)
+{
+    const OrbitPoint o = orbitPoint(p, phase);
+    const double ci = cosInclination(p);
+    return {o.r * std::sin(o.theta), o.r * std::cos(o.theta) * ci, std::cos(o.theta) > 0};
+}
+
+double orbitalVelocity(const Params& p, double phase)
+{
+    // K [cos(w + f) + e cos w] with w + f = theta + pi/2.
+    const OrbitPoint o = orbitPoint(p, phase);
+    const double e = std::max(p.ecc, 0.0);
+    return p.kMs * (-std::sin(o.theta) + e * std::cos(p.omegaDeg * kDeg));
+}
+
+double orbitalTrend(const Params& p, double phase)
+{
+    return orbitalVelocity(p, phase) - orbitalVelocity(p, 0);
+}
+
+double transitSwing(const Params& p, double phase) { return swingAt(p, phase, kGridPoints); }
+
+double blockedFraction(const Params& p, double phase)
+{
+    const SkyPosition s = skyPosition(p, phase);
+    if (!s.inFront)
+        return 0;
+    return integrateCover(p, s.x, s.h, kGridPoints).light / totalLight(p);
+}
+
+Contacts contacts(const Params& p)
+{
+    const auto gap = [&](double phase) {
+        const SkyPosition s = skyPosition(p, phase);
+        return std::hypot(s.x, s.h) - (1 + p.rpRs);
+    };
+    if (gap(0) >= 0)
+        return {0, 0};
+    // Walk outwards from mid-transit until the discs separate, then bisect the crossing.
+    const auto edge = [&](double direction) {
+        double inside = 0;
+        double outside = direction * 0.001;
+        while (gap(outside) < 0 && std::abs(outside) < 0.25) {
+            inside = outside;
+            outside += direction * 0.001;
+        }
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (inside + outside) / 2;
+            (gap(mid) < 0 ? inside : outside) = mid;
+        }
+        return (inside + outside) / 2;
+    };
+    return {edge(-1), edge(+1)};
+}
+
+Fit fitMidTransit(const Params& p, const std::vector<Measurement>& data, double tcFrom, double tcTo)
+{
+    // A coarse grid with a coarser integration finds the valley, golden-section search with the
+    // full integration finds its bottom.
+    constexpr int kSteps = 400;
+    const double step = (tcTo - tcFrom) / kSteps;
+    double best = tcFrom;
+    double bestChi2 = chi2For(p, data, tcFrom, 60, nullptr);
+    for (int k = 1; k <= kSteps; ++k) {
+        const double tc = tcFrom + k * step;
+        const double c = chi2For(p, data, tc, 60, nullptr);
+        if (c < bestChi2) {
+            bestChi2 = c;
+            best = tc;
+        }
+    }
+    double lo = best - step;
+    double hi = best + step;
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double x1 = hi - g * (hi - lo);
+    double x2 = lo + g * (hi - lo);
+    double f1 = chi2For(p, data, x1, kGridPoints, nullptr);
+    double f2 = chi2For(p, data, x2, kGridPoints, nullptr);
+    for (int i = 0; i < 60; ++i) {
+        if (f1 < f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - g * (hi - lo);
+            f1 = chi2For(p, data, x1, kGridPoints, nullptr);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + g * (hi - lo);
+            f2 = chi2For(p, data, x2, kGridPoints, nullptr);
+        }
+    }
+    Fit fit{};
+    fit.tc = (lo + hi) / 2;
+    fit.chi2 = chi2For(p, data, fit.tc, kGridPoints, &fit.gamma);
+    return fit;
+}
+
+} // namespace swing
