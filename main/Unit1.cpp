@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
 #include "model/geometry.h"
+#include "model/stepper.h"
 #include "model/textform.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
@@ -22,6 +24,9 @@ namespace
 // The star view lies at (8, 8) in the window: star-view point (x, y) is window point
 // (x + 8, y + 8).
 constexpr int kViewOffset = 8;
+
+// The pen of the curve panel's baseline.
+const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 // The layout gives its font sizes in points for a screen of 96 pixels per inch. The window sets
 // them as pixel sizes, so that the texts keep the size the layout was made for on every screen,
@@ -305,16 +310,136 @@ void TForm1::ScrollBar1Change()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Transit run and its controls (to be done)
+// Transit run
 
-void TForm1::Button3Click() {}
-void TForm1::Button2Click() {}
-void TForm1::Button4Click() {}
-void TForm1::Button6Click() {}
-void TForm1::Button7Click() {}
-void TForm1::Button8Click() {}
-void TForm1::Button1Click() {}
-void TForm1::ScrollBar2Change() {}
+void TForm1::Button3Click()
+{
+    ui.Button7->hide();
+    ui.Button6->show();
+    TransitState.Paused = false;
+    DrawPath();
+    // A path whose end point is its start point has no direction to move the planet in; such a
+    // path is not run at all.
+    if (model::isZeroLength(TransitState.StartX, TransitState.StartY, TransitState.EndX,
+                            TransitState.EndY))
+        return;
+    RunTransit();
+}
+
+// The run lets the window handle its messages twice in every step, so every handler can act in
+// the middle of it; the path, the planet radius and the star view are read afresh at every step.
+void TForm1::RunTransit()
+{
+    ++m_runDepth;
+    PaintBoxWidget* curve = ui.PaintBox2;
+    curve->setPenColor(kSilver); // the baseline, 102 pixels down over the panel's width
+    curve->MoveTo(0, 94);
+    curve->LineTo(440, 196);
+    curve->setPenColor(Qt::black);
+
+    double t = 0.0;
+    bool firstStep = true;
+    for (;;) {
+        // A drag can leave a path without direction in the middle of a run; the run cannot go
+        // on along it and ends here.
+        if (model::isZeroLength(TransitState.StartX, TransitState.StartY, TransitState.EndX,
+                                TransitState.EndY))
+            break;
+        const model::StepSums sums = model::beginStep(TransitState, m_view, t);
+        ProcessMessages();
+        const int radius = TransitState.PlanetRadius; // as it stands after the messages
+        ui.Shape1->setLeft(TransitState.PlanetX - radius + kViewOffset);
+        ui.Shape1->setTop(TransitState.PlanetY - radius + kViewOffset);
+        const model::CurvePoint point = model::curvePoint(radius, sums.w, t);
+        if (firstStep)
+            curve->MoveTo(point.x, point.y);
+        curve->LineTo(point.x, point.y);
+        PauseWait();
+        t += model::kStepT;
+        firstStep = false;
+        ++m_steps;
+        if (model::outsideView(TransitState.PlanetX, TransitState.PlanetY))
+            break;
+    }
+    DrawPath();
+    PlacePlanet();
+    --m_runDepth;
+    if (m_runDepth == 0 && m_endAfterRun)
+        emit programEndRequested();
+}
+
+// While paused the run sleeps until the next event arrives instead of asking for messages over
+// and over: the same behaviour, without keeping a processor busy.
+void TForm1::PauseWait()
+{
+    ProcessMessages();
+    while (TransitState.Paused)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Run controls and planet size
+
+void TForm1::Button6Click()
+{
+    TransitState.Paused = true;
+    ui.Button6->hide();
+    ui.Button7->show();
+}
+
+void TForm1::Button7Click()
+{
+    TransitState.Paused = false;
+    ui.Button7->hide();
+    ui.Button6->show();
+}
+
+void TForm1::Button8Click()
+{
+    ui.Button7->hide();
+    ui.Button6->show();
+    TransitState.Paused = false;
+    TransitState.PlanetX = 2000; // outside the view: a run ends at the end of its step
+    PlacePlanet();
+    DrawPath();
+}
+
+void TForm1::Button2Click()
+{
+    TransitState.Paused = false;
+    TransitState.PlanetX = 1000; // outside the view: a run ends at the end of its step
+    close();
+}
+
+// Closing the window ends the program, but never under a run that is still on the stack: the
+// run is ended as ENDE ends it (a paused run would otherwise wait for ever behind the closed
+// window), and the program ends once the run has returned.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (m_runDepth > 0) {
+        TransitState.Paused = false;
+        TransitState.PlanetX = 1000;
+        m_endAfterRun = true;
+        return;
+    }
+    emit programEndRequested();
+}
+
+void TForm1::Button4Click()
+{
+    ui.PaintBox2->Refresh();
+    ui.PaintBox3->Refresh();
+}
+
+void TForm1::Button1Click() { ui.PaintBox2->Refresh(); }
+
+void TForm1::ScrollBar2Change()
+{
+    TransitState.PlanetRadius = ui.ScrollBar2->value();
+    PlacePlanet();
+    ui.Edit3->setText(text(model::radiusText(TransitState.PlanetRadius)));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Path input with the mouse (to be done)

@@ -32,12 +32,19 @@ class TForm1 : public QWidget
     const model::Picture& plainStar() const { return m_plainStar; }
     const model::Picture& limbStar() const { return m_limbStar; }
 
+    // Steps of transit runs carried out since the window was built, and how many runs are on
+    // the stack now (a START inside a run starts a second run within the first).
+    int stepCount() const { return m_steps; }
+    int runDepth() const { return m_runDepth; }
+
     // Places the planet marker Shape1 on the path's start point with diameter 2 * PlanetRadius.
     void PlacePlanet();
     // Hides the ten measured-data pictures Image4 ... Image13.
     void HideMeasurements();
     // Rebuilds the star view from a star picture at the opacity of the rotation speed.
     void ShowStar(const model::Picture& star);
+    // One transit run, from the path's start point until the planet has left the star view.
+    void RunTransit();
 
     // The handlers, named after their control and event.
     void Button2Click();
@@ -74,9 +81,15 @@ class TForm1 : public QWidget
     void ScrollBar1Change();
     void ScrollBar2Change();
 
+  signals:
+    // The program is to end now: the window has been closed and no run is on the stack any
+    // more. The program's start connects it to leaving the main loop.
+    void programEndRequested();
+
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void connectHandlers();
@@ -86,11 +99,16 @@ class TForm1 : public QWidget
     void DrawPath();
     // Puts the star view picture on the screen.
     void ShowView();
+    // The end of every step of a run: the pending messages, and the wait while paused.
+    void PauseWait();
 
     model::Picture m_plainStar;
     model::Picture m_limbStar;
     model::Picture m_view;
     bool m_activated = false;
+    int m_steps = 0;
+    int m_runDepth = 0;
+    bool m_endAfterRun = false;
 };
 
 // The window; set before its construction runs, so it is valid inside FormCreate.

@@ -1,0 +1,556 @@
+// The transit run and its controls, driven through the real handlers. Clicks during a run are
+// made from inside the run's own message processing, as the user's clicks arrive there.
+
+#include "Unit1.h"
+#include "lineraster.h"
+#include "model/stepper.h"
+
+#include <QAbstractEventDispatcher>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using Pixel = std::pair<int, int>;
+using Layer = std::map<Pixel, QRgb>; // the drawn pixels of a paint box and their colours
+
+const QRgb kSilverPen = qRgb(0xC0, 0xC0, 0xC0);
+const QRgb kBlackPen = qRgb(0, 0, 0);
+
+Layer layerOf(const PaintBoxWidget* box)
+{
+    const QImage image = box->layer();
+    Layer drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                drawn[{x, y}] = image.pixel(x, y);
+    return drawn;
+}
+
+void drawLine(Layer& layer, QPoint from, QPoint to, QRgb pen)
+{
+    rasterLine(from.x(), from.y(), to.x(), to.y(), [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < 440 && y < 280)
+            layer[{x, y}] = pen;
+    });
+}
+
+QPoint curvePointOf(const model::StepRecord& r) { return {r.curveX, r.curveY}; }
+
+// The curve panel after runs of these steps: the silver baseline, then the black polyline of
+// every step from `firstSegment` on (segment i joins the points of steps i - 1 and i).
+Layer curveOf(const std::vector<model::StepRecord>& steps, bool baseline = true,
+              std::size_t firstSegment = 1)
+{
+    Layer layer;
+    if (baseline)
+        drawLine(layer, {0, 94}, {440, 196}, kSilverPen);
+    for (std::size_t i = std::max<std::size_t>(firstSegment, 1); i < steps.size(); ++i)
+        drawLine(layer, curvePointOf(steps[i - 1]), curvePointOf(steps[i]), kBlackPen);
+    return layer;
+}
+
+// Every pixel of `part` is in `whole` with its colour.
+bool contains(const Layer& whole, const Layer& part)
+{
+    for (const auto& [p, c] : part) {
+        const auto it = whole.find(p);
+        if (it == whole.end() || it->second != c)
+            return false;
+    }
+    return true;
+}
+
+std::map<Pixel, QRgb> pathOf(const model::TransitState& s)
+{
+    std::map<Pixel, QRgb> pixels;
+    rasterLine(s.StartX, s.StartY, s.EndX, s.EndY, [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < 520 && y < 520)
+            pixels[{x, y}] = kBlackPen;
+    });
+    return pixels;
+}
+
+} // namespace
+
+class TestRun : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+    void init();
+    void cleanup() { m_form.reset(); }
+
+    void fullRunDrawsTheCurve();
+    void enterStartsARunUnderTheInformationPage();
+    void startOutsideTheSquareIsOneStep();
+    void zeroLengthPathIsNeverRun();
+    void pathLosingItsLengthEndsTheRun();
+    void pauseAndWeiter();
+    void pauseSleepsUntilTheNextEvent();
+    void pauseWhileIdle();
+    void zurueckDuringARun();
+    void zurueckWhileIdle();
+    void endeDuringARun();
+    void endeWhilePaused();
+    void endeWhileIdle();
+    void closingTheWindowDuringARun_data();
+    void closingTheWindowDuringARun();
+    void secondStartDuringARun();
+    void startWhilePaused();
+    void erasingDuringARun_data();
+    void erasingDuringARun();
+    void planetSize_data();
+    void planetSize();
+    void planetSizeDuringARun();
+
+  private:
+    // Shows the window and closes the information page, as the user does first.
+    void start();
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Runs `action` once from inside the run's message processing, as soon as `steps` steps
+    // have been completed.
+    void whenSteps(int steps, std::function<void()> action);
+    // Runs `action` once from the message processing `ms` milliseconds from now.
+    void later(int ms, std::function<void()> action);
+    // The steps of an uninterrupted run from the state and view as they stand now.
+    std::vector<model::StepRecord> uninterrupted() const
+    {
+        return model::runUninterrupted(m_form->TransitState, m_form->view());
+    }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestRun::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_form = std::make_unique<TForm1>();
+}
+
+void TestRun::start()
+{
+    m_form->resize(1200, 800);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    click(m_form->ui.Button9);
+}
+
+void TestRun::whenSteps(int steps, std::function<void()> action)
+{
+    auto* timer = new QTimer(m_form.get());
+    timer->setInterval(0);
+    connect(timer, &QTimer::timeout, timer, [this, timer, steps, action] {
+        if (m_form->stepCount() < steps)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action();
+    });
+    timer->start();
+}
+
+void TestRun::later(int ms, std::function<void()> action)
+{
+    QTimer::singleShot(ms, m_form.get(), action);
+}
+
+void TestRun::fullRunDrawsTheCurve()
+{
+    start();
+    const auto expected = uninterrupted();
+    QCOMPARE(static_cast<int>(expected.size()), 1123); // the start-up path
+
+    click(m_form->ui.Button3); // returns when the run has ended
+    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->TransitState.PlanetX, expected.back().planetX);
+    QCOMPARE(m_form->TransitState.PlanetY, expected.back().planetY);
+
+    // The baseline, then one segment per step from the second step on; the first step only
+    // placed the pen.
+    const Layer curve = layerOf(m_form->ui.PaintBox2);
+    QCOMPARE(curve, curveOf(expected));
+    QCOMPARE(curve.at({0, 94}), kSilverPen);
+    QCOMPARE(curve.at({439, 196}), kSilverPen);
+    QCOMPARE(curve.at({expected[0].curveX, expected[0].curveY}), kBlackPen);
+
+    // At the end the path is drawn again and the marker stands on its start.
+    QCOMPARE(layerOf(m_form->ui.PaintBox3), pathOf(m_form->TransitState));
+    QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+    QVERIFY(m_form->ui.Button6->isVisible());
+    QVERIFY(m_form->ui.Button7->isHidden());
+    QCOMPARE(m_form->TransitState.Paused, false);
+
+    // A second run draws its curve over the first: the same pixels.
+    click(m_form->ui.Button3);
+    QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf(expected));
+}
+
+void TestRun::enterStartsARunUnderTheInformationPage()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(m_form->ui.Panel3->isVisible());
+    const auto expected = uninterrupted();
+    QCOMPARE(m_form->focusWidget(), m_form->ui.Button3);
+    QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QTest::keyClick(m_form->focusWidget(), Qt::Key_Space);
+    QCOMPARE(m_form->stepCount(), 2 * static_cast<int>(expected.size()));
+    // Closing the page shows the star, the marker, the path and the curve drawn meanwhile.
+    click(m_form->ui.Button9);
+    QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf(expected));
+    QCOMPARE(layerOf(m_form->ui.PaintBox3), pathOf(m_form->TransitState));
+    QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+}
+
+void TestRun::startOutsideTheSquareIsOneStep()
+{
+    start();
+    model::TransitState& s = m_form->TransitState;
+    s.StartX = 600;
+    s.StartY = 100;
+    s.EndX = 100;
+    s.EndY = 100;
+    click(m_form->ui.Button3);
+    QCOMPARE(m_form->stepCount(), 1);
+    QCOMPARE(s.PlanetX, 600);
+    // The pen is placed on the curve panel and nothing but the baseline is visible.
+    QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf({}));
+    QCOMPARE(m_form->ui.Shape1->geometry(), QRect(600 - 20 + 8, 100 - 20 + 8, 40, 40));
+}
+
+void TestRun::zeroLengthPathIsNeverRun()
+{
+    start();
+    model::TransitState& s = m_form->TransitState;
+    s.EndX = s.StartX;
+    s.EndY = s.StartY;
+    m_form->ui.PaintBox2->Refresh();
+    click(m_form->ui.Button6); // paused before: START still clears it
+    click(m_form->ui.Button3);
+    QCOMPARE(m_form->stepCount(), 0);
+    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(s.Paused, false);
+    QVERIFY(m_form->ui.Button6->isVisible());
+    QVERIFY(layerOf(m_form->ui.PaintBox2).empty()); // not even a baseline
+}
+
+void TestRun::pathLosingItsLengthEndsTheRun()
+{
+    start();
+    model::TransitState& s = m_form->TransitState;
+    whenSteps(10, [&] {
+        s.EndX = s.StartX; // as a drag that comes back to its start point leaves it
+        s.EndY = s.StartY;
+    });
+    click(m_form->ui.Button3);
+    QCOMPARE(m_form->stepCount(), 11); // the step in progress is completed
+    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+}
+
+void TestRun::pauseAndWeiter()
+{
+    start();
+    const auto expected = uninterrupted();
+    Ui::TForm1& ui = m_form->ui;
+    int pausedAt = -1;
+    whenSteps(100, [&] {
+        click(ui.Button6);
+        pausedAt = m_form->stepCount();
+        QVERIFY(ui.Button7->isVisible());
+        QVERIFY(ui.Button6->isHidden());
+        later(100, [&] {
+            // Still waiting at the end of the step in progress.
+            QCOMPARE(m_form->stepCount(), pausedAt);
+            QCOMPARE(m_form->TransitState.Paused, true);
+            QCOMPARE(m_form->runDepth(), 1);
+            click(ui.Button7);
+        });
+    });
+    click(ui.Button3);
+    QCOMPARE(pausedAt, 100);
+    // The pause changed nothing of the run.
+    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(layerOf(ui.PaintBox2), curveOf(expected));
+    QVERIFY(ui.Button6->isVisible());
+    QVERIFY(ui.Button7->isHidden());
+    QCOMPARE(m_form->TransitState.Paused, false);
+}
+
+void TestRun::pauseSleepsUntilTheNextEvent()
+{
+    start();
+    int blocked = 0;
+    std::clock_t cpuAtPause = 0;
+    double cpuSeconds = -1;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    whenSteps(50, [&] {
+        click(m_form->ui.Button6);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, m_form.get(),
+                [&] { ++blocked; });
+        cpuAtPause = std::clock();
+        later(300, [&] {
+            cpuSeconds = double(std::clock() - cpuAtPause) / CLOCKS_PER_SEC;
+            disconnect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, m_form.get(), nullptr);
+            click(m_form->ui.Button7);
+        });
+    });
+    click(m_form->ui.Button3);
+    // The waiting run let the thread sleep instead of asking for messages in a loop: a loop
+    // would have burnt the whole 300 ms of processor time.
+    QVERIFY(blocked > 0);
+    QVERIFY2(cpuSeconds >= 0 && cpuSeconds < 0.1, qPrintable(QString::number(cpuSeconds)));
+}
+
+void TestRun::pauseWhileIdle()
+{
+    start();
+    const auto expected = uninterrupted();
+    click(m_form->ui.Button6);
+    QCOMPARE(m_form->TransitState.Paused, true);
+    QVERIFY(m_form->ui.Button7->isVisible());
+    QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+    click(m_form->ui.Button3); // starts normally
+    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QVERIFY(m_form->ui.Button6->isVisible());
+    QVERIFY(m_form->ui.Button7->isHidden());
+}
+
+void TestRun::zurueckDuringARun()
+{
+    start();
+    Ui::TForm1& ui = m_form->ui;
+    whenSteps(50, [&] {
+        click(ui.Button8);
+        // The marker is on the start point at once.
+        QCOMPARE(ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+        QCOMPARE(m_form->TransitState.PlanetX, 2000);
+    });
+    click(ui.Button3);
+    QCOMPARE(m_form->stepCount(), 51); // the step in progress is completed, then the run ends
+    QCOMPARE(m_form->TransitState.PlanetX, 2000);
+    QCOMPARE(ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+    QCOMPARE(layerOf(ui.PaintBox3), pathOf(m_form->TransitState));
+    QCOMPARE(m_form->runDepth(), 0);
+}
+
+void TestRun::zurueckWhileIdle()
+{
+    start();
+    Ui::TForm1& ui = m_form->ui;
+    ui.PaintBox2->MoveTo(0, 0);
+    ui.PaintBox2->LineTo(100, 100);
+    const Layer curve = layerOf(ui.PaintBox2);
+    ui.Shape1->move(300, 300);
+    ui.PaintBox3->Refresh();
+    click(ui.Button6);
+    click(ui.Button8);
+    QCOMPARE(ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+    QCOMPARE(layerOf(ui.PaintBox3), pathOf(m_form->TransitState));
+    QCOMPARE(layerOf(ui.PaintBox2), curve); // the curve panel is not touched
+    QVERIFY(ui.Button6->isVisible());
+    QCOMPARE(m_form->TransitState.Paused, false);
+}
+
+void TestRun::endeDuringARun()
+{
+    start();
+    QSignalSpy end(m_form.get(), &TForm1::programEndRequested);
+    int depthAtEnd = -1;
+    connect(m_form.get(), &TForm1::programEndRequested, this,
+            [&] { depthAtEnd = m_form->runDepth(); });
+    whenSteps(30, [&] {
+        click(m_form->ui.Button2);
+        QCOMPARE(end.count(), 0); // not while the run is on the stack
+    });
+    click(m_form->ui.Button3);
+    QCOMPARE(m_form->stepCount(), 31);
+    QCOMPARE(m_form->TransitState.PlanetX, 1000);
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(depthAtEnd, 0);
+    QVERIFY(!m_form->isVisible());
+}
+
+void TestRun::endeWhilePaused()
+{
+    start();
+    QSignalSpy end(m_form.get(), &TForm1::programEndRequested);
+    whenSteps(30, [&] {
+        click(m_form->ui.Button6);
+        later(20, [&] { click(m_form->ui.Button2); });
+    });
+    click(m_form->ui.Button3); // returns: the run left its wait
+    QCOMPARE(m_form->stepCount(), 31);
+    QCOMPARE(m_form->TransitState.Paused, false);
+    QCOMPARE(end.count(), 1);
+}
+
+void TestRun::endeWhileIdle()
+{
+    start();
+    QSignalSpy end(m_form.get(), &TForm1::programEndRequested);
+    click(m_form->ui.Button2);
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(m_form->TransitState.PlanetX, 1000);
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_form->stepCount(), 0);
+}
+
+void TestRun::closingTheWindowDuringARun_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("running") << false;
+    QTest::newRow("paused") << true;
+}
+
+void TestRun::closingTheWindowDuringARun()
+{
+    QFETCH(bool, paused);
+    start();
+    QSignalSpy end(m_form.get(), &TForm1::programEndRequested);
+    whenSteps(40, [&] {
+        if (paused)
+            click(m_form->ui.Button6);
+        later(10, [&] { m_form->close(); }); // the window's close button
+    });
+    click(m_form->ui.Button3);
+    QCOMPARE(m_form->TransitState.Paused, false);
+    QCOMPARE(m_form->TransitState.PlanetX, 1000);
+    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(end.count(), 1);
+    QVERIFY(m_form->stepCount() > 40 && m_form->stepCount() < 1123);
+}
+
+void TestRun::secondStartDuringARun()
+{
+    start();
+    const auto expected = uninterrupted();
+    const int n = static_cast<int>(expected.size());
+    int innerSteps = -1;
+    whenSteps(100, [&] {
+        click(m_form->ui.Button3); // a complete run of its own
+        innerSteps = m_form->stepCount() - 100;
+        QCOMPARE(m_form->runDepth(), 1);
+    });
+    click(m_form->ui.Button3);
+    QCOMPARE(innerSteps, n);
+    QCOMPARE(m_form->stepCount(), 100 + n + 1); // the outer run ends with its interrupted step
+    QCOMPARE(m_form->runDepth(), 0);
+    // The inner run's whole curve is there.
+    QVERIFY(contains(layerOf(m_form->ui.PaintBox2), curveOf(expected, false)));
+    QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+}
+
+void TestRun::startWhilePaused()
+{
+    start();
+    const int n = static_cast<int>(uninterrupted().size());
+    whenSteps(50, [&] {
+        click(m_form->ui.Button6);
+        later(10, [&] {
+            click(m_form->ui.Button3);
+            QCOMPARE(m_form->stepCount(), 50 + n);
+        });
+    });
+    click(m_form->ui.Button3);
+    QCOMPARE(m_form->stepCount(), 50 + n + 1); // the waiting run ended after the inner one
+    QCOMPARE(m_form->TransitState.Paused, false);
+    QVERIFY(m_form->ui.Button6->isVisible());
+}
+
+void TestRun::erasingDuringARun_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("erasesPath");
+    QTest::newRow("Loeschen") << "Button4" << true;
+    QTest::newRow("X") << "Button1" << false;
+}
+
+void TestRun::erasingDuringARun()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, erasesPath);
+    start();
+    const auto expected = uninterrupted();
+    auto* eraser = m_form->findChild<QPushButton*>(button);
+    int erasedAt = -1;
+    bool pathGone = false;
+    whenSteps(200, [&] {
+        erasedAt = m_form->stepCount();
+        click(eraser);
+        pathGone = layerOf(m_form->ui.PaintBox3).empty();
+    });
+    click(m_form->ui.Button3);
+    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(pathGone, erasesPath);
+    // The baseline and the curve so far are gone; the rest of the curve is drawn on the empty
+    // panel from the erased last point on.
+    const Layer curve = layerOf(m_form->ui.PaintBox2);
+    const auto from = static_cast<std::size_t>(erasedAt);
+    QVERIFY(contains(curve, curveOf(expected, false, from + 1)));
+    QVERIFY(contains(curveOf(expected, false, from), curve));
+}
+
+void TestRun::planetSize_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<QString>("readOut");
+    QTest::newRow("10") << 10 << "50 %";
+    QTest::newRow("13") << 13 << "65 %";
+    QTest::newRow("19") << 19 << "95 %";
+    QTest::newRow("20") << 20 << "100 %";
+}
+
+void TestRun::planetSize()
+{
+    QFETCH(int, radius);
+    QFETCH(QString, readOut);
+    start();
+    m_form->ui.ScrollBar2->setValue(10);
+    m_form->ui.ScrollBar2->setValue(radius);
+    QCOMPARE(m_form->TransitState.PlanetRadius, radius);
+    QCOMPARE(m_form->ui.Edit3->text(), readOut);
+    // Centred on the start point (25, 280) of the view, which lies at (8, 8) in the window.
+    QCOMPARE(m_form->ui.Shape1->geometry(),
+             QRect(25 - radius + 8, 280 - radius + 8, 2 * radius, 2 * radius));
+}
+
+void TestRun::planetSizeDuringARun()
+{
+    start();
+    const auto expected = uninterrupted();
+    const int n = static_cast<int>(expected.size());
+    QRect markerLater;
+    whenSteps(300, [&] {
+        m_form->ui.ScrollBar2->setValue(13);
+        QCOMPARE(m_form->ui.Shape1->geometry(), QRect(20, 275, 26, 26)); // on the start point
+        whenSteps(400, [&] { markerLater = m_form->ui.Shape1->geometry(); });
+    });
+    click(m_form->ui.Button3);
+    QCOMPARE(m_form->stepCount(), n); // the planet's way does not depend on its size
+    // Back on the path at the new size: centred on the planet of step 400 or 401.
+    QCOMPARE(markerLater.size(), QSize(26, 26));
+    const auto markerOf = [](const model::StepRecord& r) {
+        return QPoint(r.planetX - 13 + 8, r.planetY - 13 + 8);
+    };
+    QVERIFY(markerLater.topLeft() == markerOf(expected[399]) ||
+            markerLater.topLeft() == markerOf(expected[400]));
+    QCOMPARE(m_form->ui.Shape1->geometry(), QRect(20, 275, 26, 26));
+    QCOMPARE(m_form->ui.Edit3->text(), QStringLiteral("65 %"));
+}
+
+QTEST_MAIN(TestRun)
+#include "test_run.moc"
