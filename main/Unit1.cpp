@@ -195,6 +195,15 @@ void TForm1::HideMeasurements()
         picture->hide();
 }
 
+void TForm1::UnselectExamples()
+{
+    // An exclusive group keeps one button selected; it lets go only while it is not exclusive.
+    ui.ExampleGroup->setExclusive(false);
+    for (QAbstractButton* radio : ui.ExampleGroup->buttons())
+        radio->setChecked(false);
+    ui.ExampleGroup->setExclusive(true);
+}
+
 void TForm1::ShowStar(const model::Picture& star)
 {
     m_view = model::ShowStar(star, ui.ScrollBar1->value());

@@ -41,6 +41,8 @@ class TForm1 : public QWidget
     void PlacePlanet();
     // Hides the ten measured-data pictures Image4 ... Image13.
     void HideMeasurements();
+    // Leaves none of the ten example radio buttons selected; no example handler runs.
+    void UnselectExamples();
     // Rebuilds the star view from a star picture at the opacity of the rotation speed.
     void ShowStar(const model::Picture& star);
     // One transit run, from the path's start point until the planet has left the star view.

@@ -82,6 +82,7 @@ class TestView : public QObject
     void tipThenSources();
     void informationOverTipAndSources();
     void measuredData();
+    void examplesFormOneGroup();
 
   private:
     void start(); // shows the window; FormActivate has run
@@ -409,6 +410,26 @@ void TestView::measuredData()
         QTest::mouseClick(ui.Button10, Qt::LeftButton);
         QCOMPARE(shownPictures(), QStringList{QString::fromLatin1(picture)});
     }
+}
+
+void TestView::examplesFormOneGroup()
+{
+    Ui::TForm1& ui = m_form->ui;
+    QSignalSpy toggles(ui.ExampleGroup, &QButtonGroup::buttonToggled);
+    ui.RadioButton3->setChecked(true);
+    ui.RadioButton9->setChecked(true); // selecting one deselects the other
+    QCOMPARE(ui.ExampleGroup->checkedButton(), ui.RadioButton9);
+    QVERIFY(!ui.RadioButton3->isChecked());
+    toggles.clear();
+    m_form->UnselectExamples();
+    QCOMPARE(ui.ExampleGroup->checkedButton(), nullptr);
+    for (const QList<QVariant>& toggle : toggles)
+        QCOMPARE(toggle.at(1).toBool(), false); // nothing became selected
+    // Still one group afterwards.
+    ui.RadioButton1->setChecked(true);
+    ui.RadioButton2->setChecked(true);
+    QCOMPARE(ui.ExampleGroup->checkedButton(), ui.RadioButton2);
+    QVERIFY(!ui.RadioButton1->isChecked());
 }
 
 QTEST_MAIN(TestView)
