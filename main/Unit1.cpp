@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -206,6 +207,7 @@ void TForm1::UnselectExamples()
 
 void TForm1::ShowStar(const model::Picture& star)
 {
+    ++m_starRebuilds;
     m_view = model::ShowStar(star, ui.ScrollBar1->value());
     ShowView();
 }
@@ -451,22 +453,114 @@ void TForm1::ScrollBar2Change()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Path input with the mouse (to be done)
+// Path input with the mouse
 
-void TForm1::PaintBox3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::PaintBox3MouseMove(Qt::KeyboardModifiers, int, int) {}
-void TForm1::PaintBox3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::BlankOutputFields()
+{
+    const QString blank = text(std::string(model::kBlankField));
+    ui.Edit1->setText(blank);
+    ui.Edit2->setText(blank);
+}
+
+// A press anywhere on the view outside the marker begins a new path at the press point. Every
+// button acts alike. While a button is held the view keeps the mouse, so moves and the release
+// arrive here even outside the view, with coordinates that may be negative or beyond 519.
+void TForm1::PaintBox3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    HideMeasurements();
+    UnselectExamples(); // no example handler runs
+    BlankOutputFields();
+    ui.PaintBox3->Refresh(); // the previous path line vanishes
+    TransitState.Dragging = true;
+    TransitState.StartX = X;
+    TransitState.StartY = Y;
+    TransitState.EndX = 500; // EndY keeps its value
+    PlacePlanet();
+}
+
+void TForm1::PaintBox3MouseMove(Qt::KeyboardModifiers, int X, int Y)
+{
+    if (!TransitState.Dragging)
+        return;
+    ui.PaintBox3->Refresh(); // erases the line of the previous move: one line shows
+    ui.PaintBox3->MoveTo(TransitState.StartX, TransitState.StartY);
+    ui.PaintBox3->LineTo(X, Y);
+    TransitState.EndX = X;
+    TransitState.EndY = Y;
+    // With the pointer back on the start point the path has no direction, and b and lambda
+    // have no value: the fields stay empty until the pointer moves off it again.
+    if (model::isZeroLength(TransitState.StartX, TransitState.StartY, TransitState.EndX,
+                            TransitState.EndY)) {
+        BlankOutputFields();
+        return;
+    }
+    TransitState.ImpactParameter = model::CalcImpactParameter(
+        TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
+    TransitState.SpinOrbitAngle = model::CalcSpinOrbitAngle(
+        TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
+    const std::string separator = decimalSeparator();
+    ui.Edit1->setText(text(model::formatFixed(TransitState.ImpactParameter, 2, separator)));
+    ui.Edit2->setText(text(model::formatFixed(TransitState.SpinOrbitAngle, 1, separator)));
+}
+
+// The release fixes the end point; b and lambda keep what the last move showed. An end point in
+// the start point's column (a vertical drag, or a click at x = 500, where the press put EndX) is
+// moved one pixel to the right and one down.
+void TForm1::PaintBox3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    TransitState.Dragging = false;
+    if (TransitState.EndX == TransitState.StartX) {
+        TransitState.EndX = X + 1;
+        TransitState.EndY = Y + 1;
+    } else {
+        TransitState.EndX = X;
+        TransitState.EndY = Y;
+    }
+    // A click without movement, or a release that lands on the start point, leaves a path
+    // without direction: no b and no lambda belong to it, and START does not run it.
+    if (model::isZeroLength(TransitState.StartX, TransitState.StartY, TransitState.EndX,
+                            TransitState.EndY))
+        BlankOutputFields();
+    DrawPath(); // over what shows, without a refresh first
+}
 
 // ---------------------------------------------------------------------------------------------
-// Example catalogue (to be done)
+// Example catalogue
 
-void TForm1::RadioButton1Click() {}
-void TForm1::RadioButton2Click() {}
-void TForm1::RadioButton3Click() {}
-void TForm1::RadioButton4Click() {}
-void TForm1::RadioButton5Click() {}
-void TForm1::RadioButton6Click() {}
-void TForm1::RadioButton7Click() {}
-void TForm1::RadioButton8Click() {}
-void TForm1::RadioButton9Click() {}
-void TForm1::RadioButton10Click() {}
+// The steps of every example, with the data of its catalogue entry. Ticking the check box and
+// moving the scroll bars run their handlers only when the state really changes, so settings
+// that stand already cost no rebuild of the star view.
+void TForm1::LoadExample(const model::CatalogueEntry& entry)
+{
+    ui.PaintBox2->Refresh(); // the curve panel is cleared
+    HideMeasurements();
+    ui.CheckBox1->setChecked(true); // limb darkening on; draws the old path if it rebuilds
+    ProcessMessages();
+    TransitState.StartX = entry.startX;
+    TransitState.StartY = entry.startY;
+    TransitState.ExampleAngle = entry.lambdaDeg;
+    ui.Edit2->setText(text(model::formatGeneral(TransitState.ExampleAngle, decimalSeparator())));
+    ui.Edit1->setText(text(std::string(entry.bText))); // the catalogue's text, always a comma
+    const model::AnglePath path = model::SetPathFromAngle(TransitState.StartX, TransitState.StartY,
+                                                          TransitState.ExampleAngle);
+    TransitState.PathAngle = path.pathAngle;
+    TransitState.EndX = path.endX;
+    TransitState.EndY = path.endY;
+    PlacePlanet();
+    ui.ScrollBar1->setValue(100); // rotation speed 100 %
+    ui.ScrollBar2->setValue(20);  // planet radius 20 pixels
+    ProcessMessages();
+    ui.PaintBox3->Refresh();
+    DrawPath();
+}
+
+void TForm1::RadioButton1Click() { LoadExample(*model::findByRadioButton(1)); }
+void TForm1::RadioButton2Click() { LoadExample(*model::findByRadioButton(2)); }
+void TForm1::RadioButton3Click() { LoadExample(*model::findByRadioButton(3)); }
+void TForm1::RadioButton4Click() { LoadExample(*model::findByRadioButton(4)); }
+void TForm1::RadioButton5Click() { LoadExample(*model::findByRadioButton(5)); }
+void TForm1::RadioButton6Click() { LoadExample(*model::findByRadioButton(6)); }
+void TForm1::RadioButton7Click() { LoadExample(*model::findByRadioButton(7)); }
+void TForm1::RadioButton8Click() { LoadExample(*model::findByRadioButton(8)); }
+void TForm1::RadioButton9Click() { LoadExample(*model::findByRadioButton(9)); }
+void TForm1::RadioButton10Click() { LoadExample(*model::findByRadioButton(10)); }

@@ -3,6 +3,7 @@
 // layout (Panel2, PaintBox3, Button3, ...); this class wires their events to the handlers and
 // carries out the handlers' steps on the shared state TransitState.
 
+#include "model/catalogue.h"
 #include "model/picture.h"
 #include "model/transit_state.h"
 #include "ui_Unit1.h"
@@ -36,6 +37,8 @@ class TForm1 : public QWidget
     // the stack now (a START inside a run starts a second run within the first).
     int stepCount() const { return m_steps; }
     int runDepth() const { return m_runDepth; }
+    // How many times the star view has been rebuilt (ShowStar) since the window was built.
+    int starRebuilds() const { return m_starRebuilds; }
 
     // Places the planet marker Shape1 on the path's start point with diameter 2 * PlanetRadius.
     void PlacePlanet();
@@ -97,6 +100,11 @@ class TForm1 : public QWidget
     void connectHandlers();
     void loadPictures();
     void ExampleToggled(QAbstractButton* button, bool checked);
+    // The operation behind the ten example handlers: loads the path and the settings of one
+    // catalogue entry.
+    void LoadExample(const model::CatalogueEntry& entry);
+    // Both output fields emptied: seven blanks each.
+    void BlankOutputFields();
     // The path line on the star view, from the start point towards the end point.
     void DrawPath();
     // Puts the star view picture on the screen.
@@ -110,6 +118,7 @@ class TForm1 : public QWidget
     bool m_activated = false;
     int m_steps = 0;
     int m_runDepth = 0;
+    int m_starRebuilds = 0;
     bool m_endAfterRun = false;
 };
 

@@ -1,0 +1,71 @@
+#pragma once
+// What the path and example tests read off the window: the pixels drawn on a paint box, the
+// pixels a line must have there, and the curve panel a run must leave.
+
+#include "Unit1.h"
+#include "lineraster.h"
+#include "model/stepper.h"
+
+#include <QImage>
+#include <QPoint>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace support
+{
+
+using Pixel = std::pair<int, int>;
+using Layer = std::map<Pixel, QRgb>; // the drawn pixels of a paint box and their colours
+
+inline const QRgb kBlackPen = qRgb(0, 0, 0);
+inline const QRgb kSilverPen = qRgb(0xC0, 0xC0, 0xC0);
+
+inline Layer layerOf(const PaintBoxWidget* box)
+{
+    const QImage image = box->layer();
+    Layer drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                drawn[{x, y}] = image.pixel(x, y);
+    return drawn;
+}
+
+// Adds the pixels of a one-pixel line as a box of the given size keeps them.
+inline void addLine(Layer& layer, QPoint from, QPoint to, QRgb pen, QSize box)
+{
+    rasterLine(from.x(), from.y(), to.x(), to.y(), [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < box.width() && y < box.height())
+            layer[{x, y}] = pen;
+    });
+}
+
+// A black line on the 520 x 520 star view.
+inline Layer viewLine(QPoint from, QPoint to)
+{
+    Layer layer;
+    addLine(layer, from, to, kBlackPen, QSize(520, 520));
+    return layer;
+}
+
+inline Layer pathOf(const model::TransitState& s)
+{
+    return viewLine({s.StartX, s.StartY}, {s.EndX, s.EndY});
+}
+
+// The curve panel after one uninterrupted run of these steps: the silver baseline, then one
+// black segment per step from the second step on.
+inline Layer curveOf(const std::vector<model::StepRecord>& steps)
+{
+    const QSize panel(440, 280);
+    Layer layer;
+    addLine(layer, {0, 94}, {440, 196}, kSilverPen, panel);
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        addLine(layer, {steps[i - 1].curveX, steps[i - 1].curveY},
+                {steps[i].curveX, steps[i].curveY}, kBlackPen, panel);
+    return layer;
+}
+
+} // namespace support
