@@ -24,8 +24,17 @@ run: build
 test: build
 	ctest --preset $(PRESET)
 
+# The whole suite under AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer; any
+# report fails the test that caused it.
 test-asan:
-	$(MAKE) test PRESET=asan
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(MAKE) test PRESET=asan
+
+# A long monkey soak of the window: `make soak SEED=1 COUNT=5000` (actions, nested ones included).
+SEED ?= 1
+COUNT ?= 5000
+.PHONY: soak
+soak: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/soak/veltrano-soak --seed $(SEED) --count $(COUNT)
 
 bench:
 	$(MAKE) build PRESET=release

@@ -1,0 +1,835 @@
+// The monkey soak of the window: a seeded, repeatable, long sequence of user actions on the real
+// window TForm1 on the offscreen platform, with the window's invariants checked after every action.
+//
+//   veltrano-soak --seed 1 --count 5000           one long sequence
+//   veltrano-soak --seeds 1,2,3 --count 900       several shorter ones (the ctest run)
+//   veltrano-soak --seed 7 --count 900 --trace    print every action as it is done
+//
+// Every action is real input: mouse presses, moves and releases and key strokes handed to the
+// window's platform window, which delivers them to whatever control lies at that point and has
+// the focus, as for a user. A click aimed at a hidden control lands on what is there instead,
+// and nothing gets through the information page while it is shown.
+//
+// Many actions are made from inside the window's own message processing: every time the window
+// lets pending messages through (twice per step of a transit run, in the pause wait, and in the
+// handlers that repaint before they draw), the monkey may act. So clicks, drags, examples and
+// further STARTs land in running, paused and nested runs, as a user's input lands there.
+//
+// The sequence depends only on the seed: the monkey is driven by a posted event that arrives
+// once per round of message processing, never by the clock. A failure prints the seed, the
+// number of actions and the last actions done, which reproduce it.
+
+#include "Unit1.h"
+#include "model/catalogue.h"
+#include "model/textform.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// Sanitizer builds report through this hook before they end the process; elsewhere it is absent.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace
+{
+
+// ---------------------------------------------------------------------------------------------
+// The last actions, kept where a crash handler can still print them.
+
+constexpr int kRingSize = 40;
+constexpr int kLineSize = 200;
+char g_ring[kRingSize][kLineSize];
+long g_ringCount = 0;
+char g_header[kLineSize] = "veltrano-soak";
+
+void writeRaw(const char* text) { [[maybe_unused]] auto n = ::write(2, text, std::strlen(text)); }
+
+// Also called from a signal handler: only write(2) on fixed buffers.
+void printRing()
+{
+    writeRaw(g_header);
+    writeRaw("\nlast actions, oldest first:\n");
+    const long first = g_ringCount > kRingSize ? g_ringCount - kRingSize : 0;
+    for (long i = first; i < g_ringCount; ++i) {
+        writeRaw("  ");
+        writeRaw(g_ring[i % kRingSize]);
+        writeRaw("\n");
+    }
+}
+
+void remember(const std::string& line)
+{
+    std::snprintf(g_ring[g_ringCount % kRingSize], kLineSize, "%s", line.c_str());
+    ++g_ringCount;
+}
+
+void onFatalSignal(int sig)
+{
+    writeRaw("\n*** veltrano-soak: fatal signal ***\n");
+    printRing();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void onSanitizerDeath()
+{
+    writeRaw("\n*** veltrano-soak: the sanitizer stopped the program ***\n");
+    printRing();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+const QEvent::Type kTick = static_cast<QEvent::Type>(QEvent::User + 17);
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+std::string pointText(QPoint p)
+{
+    return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")";
+}
+
+// What one action does, in the terms a reader of the log needs.
+enum class Kind {
+    Click,       // left click at the middle of a control
+    Slider,      // a click or a drag on one of the two scroll bars
+    ViewPress,   // a mouse button goes down at a point on or around the star view
+    PointerMove, // the pointer moves, with or without buttons held
+    Release,     // a held button is let go somewhere
+    Key,         // a key stroke to the control that has the focus
+    CloseWindow  // the window's close button in its title bar
+};
+
+struct Target {
+    const char* name; // the control's name in the layout
+    const char* what; // what the user sees on it
+    int weight;
+};
+
+// The controls a user clicks, and how often the monkey aims at each. START is weighted further
+// by how deep runs are nested already, so that nesting stays bounded.
+const std::array<Target, 26> kTargets{{
+    {"Button3", "START", 12},
+    {"Button6", "Pause", 6},
+    {"Button7", "Weiter", 6},
+    {"Button8", "zurueck", 3},
+    {"Button4", "Loeschen", 3},
+    {"Button2", "ENDE", 1},
+    {"Button1", "X curve", 2},
+    {"Button5", "Info", 2},
+    {"Button9", "Infobox schliessen", 5},
+    {"Button12", "Tipp", 2},
+    {"Button14", "X tip", 3},
+    {"Button13", "Quellen", 2},
+    {"Button15", "X sources", 3},
+    {"Button10", "Messwerte", 3},
+    {"Button11", "X measured", 2},
+    {"CheckBox1", "Randverdunkelung", 3},
+    {"RadioButton1", "HD 189733 b", 1},
+    {"RadioButton2", "XO-3 b", 1},
+    {"RadioButton3", "WASP 79 b", 1},
+    {"RadioButton4", "WASP 3 b", 1},
+    {"RadioButton5", "WASP 8 b", 1},
+    {"RadioButton6", "HAT-P-18 b", 1},
+    {"RadioButton7", "WASP 17 b", 1},
+    {"RadioButton8", "XO-4b", 1},
+    {"RadioButton9", "HAT-P-3", 1},
+    {"RadioButton10", "HAT-P-14 b", 1},
+}};
+
+struct Options {
+    std::vector<std::uint64_t> seeds{1};
+    int count = 1000;
+    int minRuns = 0;
+    bool trace = false;
+};
+
+struct Totals {
+    long actions = 0;
+    long runs = 0;
+    long steps = 0;
+    long windows = 0;
+};
+
+class Monkey : public QObject
+{
+  public:
+    Monkey(std::uint64_t seed, const Options& options);
+    ~Monkey() override;
+
+    // Carries out the whole sequence; returns only if every invariant held.
+    void run();
+    const Totals& totals() const { return m_totals; }
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    // random numbers: one generator, used only when an action is chosen or made
+    int below(int n) { return static_cast<int>(m_rng() % static_cast<std::uint64_t>(n)); }
+    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+    bool chance(int oneIn) { return below(oneIn) == 0; }
+
+    void buildWindow();
+    void endWindow();
+    void onProgramEnd();
+
+    // one action: chosen at random, carried out, then every invariant checked
+    void act(const char* context);
+    void windDownStep();
+    void doClick(const Target& target);
+    bool inSight(const Target& target) const;
+    void doSlider();
+    void doViewPress();
+    void doMove();
+    void doRelease();
+    void doKey();
+    void doClose();
+
+    // input at the level of the platform window, in the window's own pixels
+    void mouse(QEvent::Type type, Qt::MouseButton button, QPoint at);
+    void clickAt(QPoint at);
+    void releaseAllButtons();
+    QPoint centreOf(const QWidget* w) const { return w->mapTo(m_form.get(), w->rect().center()); }
+    QPoint viewPoint(int x, int y) const
+    {
+        return m_form->ui.PaintBox3->mapTo(m_form.get(), QPoint(x, y));
+    }
+
+    void log(const std::string& what);
+    void check(const char* when);
+    [[noreturn]] void fail(const std::string& what);
+    void expect(bool ok, const std::string& what)
+    {
+        if (!ok)
+            fail(what);
+    }
+    bool wellFormedNumber(const QString& text, bool catalogueTextAllowed) const;
+
+    std::uint64_t m_seed;
+    Options m_options;
+    std::mt19937_64 m_rng;
+    QLocale m_locale;
+
+    std::unique_ptr<TForm1> m_form;
+    bool m_ended = false;         // programEndRequested has come for this window
+    int m_endSignals = 0;         // how often it came
+    int m_startsOnStack = 0;      // START clicks whose handler has not returned yet
+    int m_actionDepth = 0;        // actions in progress, each inside the one before
+    bool m_holdingSlider = false; // between the monkey's own press and release on a scroll bar
+    bool m_windingDown = false;   // the last window is being closed
+    long m_windDownTicks = 0;
+    long m_actions = 0;
+    Qt::MouseButtons m_buttons;
+    QPoint m_pointer{600, 400};
+    ulong m_timestamp = 1000;
+    std::uint64_t m_digest = 1469598103934665603ull;
+
+    Totals m_totals;
+    std::map<std::string, long> m_coverage;
+    int m_deepestRun = 0;
+    long m_baseSteps = 0; // steps of the windows already ended
+};
+
+Monkey::Monkey(std::uint64_t seed, const Options& options)
+    : m_seed(seed), m_options(options), m_rng(seed),
+      // Odd seeds see a German desktop (decimal comma), even ones an English one (point).
+      m_locale(seed % 2 ? QLocale(QLocale::German, QLocale::Germany)
+                        : QLocale(QLocale::English, QLocale::UnitedStates))
+{
+    QLocale::setDefault(m_locale);
+    std::snprintf(g_header, kLineSize,
+                  "veltrano-soak --seed %llu --count %d  (locale %s; rerun with --trace to see "
+                  "every action)",
+                  static_cast<unsigned long long>(seed), options.count,
+                  qPrintable(m_locale.name()));
+    g_ringCount = 0;
+}
+
+Monkey::~Monkey() = default;
+
+void Monkey::log(const std::string& what)
+{
+    const int depth = m_form ? m_form->runDepth() : 0;
+    std::string line = "#" + std::to_string(m_actions) + " [action depth " +
+                       std::to_string(m_actionDepth) + ", runs " + std::to_string(depth) +
+                       (m_form && m_form->TransitState.Paused ? ", paused" : "") + "] " + what;
+    remember(line);
+    // The digest covers the actions and the steps the window had made by then: two runs of one
+    // seed with equal digests went the same way.
+    const std::string mixed = line + "/" + std::to_string(m_form ? m_form->stepCount() : 0);
+    for (char c : mixed)
+        m_digest = (m_digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    if (m_options.trace)
+        std::printf("%s\n", line.c_str());
+}
+
+void Monkey::fail(const std::string& what)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "\n*** veltrano-soak: FAILED after %ld actions: %s ***\n", m_actions,
+                 what.c_str());
+    std::fflush(stderr);
+    printRing();
+    std::_Exit(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Windows: built, watched, ended
+
+void Monkey::buildWindow()
+{
+    m_form = std::make_unique<TForm1>();
+    m_ended = false;
+    m_endSignals = 0;
+    m_startsOnStack = 0;
+    ++m_totals.windows;
+    Ui::TForm1& ui = m_form->ui;
+
+    // START: "released" comes just before the click handler runs, "clicked" reaches this
+    // slot after the window's own handler has returned (it was connected first).
+    connect(ui.Button3, &QAbstractButton::released, this, [this] {
+        ++m_startsOnStack;
+        const model::TransitState& s = m_form->TransitState;
+        if (!model::isZeroLength(s.StartX, s.StartY, s.EndX, s.EndY))
+            ++m_totals.runs;
+    });
+    connect(ui.Button3, &QAbstractButton::clicked, this, [this] { --m_startsOnStack; });
+    connect(m_form.get(), &TForm1::programEndRequested, this, &Monkey::onProgramEnd);
+
+    // What the actions reached, for the summary.
+    connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [this] { ++m_coverage["speed"]; });
+    connect(ui.ScrollBar2, &QScrollBar::valueChanged, this, [this] { ++m_coverage["size"]; });
+    connect(ui.CheckBox1, &QCheckBox::toggled, this, [this] { ++m_coverage["limb"]; });
+    connect(ui.ExampleGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+        if (on)
+            ++m_coverage["example"];
+    });
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseDown, this, [this] { ++m_coverage["view press"]; });
+    connect(ui.Button7, &QAbstractButton::clicked, this, [this] { ++m_coverage["Weiter"]; });
+    connect(ui.Button6, &QAbstractButton::clicked, this, [this] { ++m_coverage["Pause"]; });
+
+    m_form->resize(1200, 800);
+    m_form->show();
+    if (!QTest::qWaitForWindowExposed(m_form.get()) || !QTest::qWaitForWindowActive(m_form.get()))
+        fail("the window did not appear");
+    log("new window");
+    check("after start-up");
+}
+
+// The program ends: the window has been closed and no run is on the stack any more.
+void Monkey::onProgramEnd()
+{
+    ++m_endSignals;
+    expect(m_endSignals == 1, "the end of the program was requested twice");
+    expect(m_form->runDepth() == 0, "the program was to end with a run still on the stack");
+    m_ended = true;
+    log("program end requested");
+}
+
+// Destroys an ended window, from the top level, where none of its code is on the stack.
+void Monkey::endWindow()
+{
+    expect(m_ended, "the window is gone but the end of the program was not requested");
+    expect(m_form->isHidden(), "the program ends but its window is still shown");
+    expect(m_form->runDepth() == 0, "runs left on the stack");
+    expect(m_startsOnStack == 0, "a START handler did not return");
+    // Let go of what is held on the old window, so that the new one sees no stray release.
+    releaseAllButtons();
+    m_baseSteps += m_form->stepCount();
+    m_form.reset();
+    QCoreApplication::processEvents();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input
+
+void Monkey::mouse(QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    QWindow* window = m_form->windowHandle();
+    if (type == QEvent::MouseButtonPress)
+        m_buttons |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        m_buttons &= ~Qt::MouseButtons(button);
+    // Timestamps far apart: no two presses ever make a double click.
+    m_timestamp += 1000;
+    m_pointer = at;
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), m_buttons,
+                        type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier,
+                        static_cast<int>(m_timestamp));
+}
+
+void Monkey::releaseAllButtons()
+{
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (m_buttons & b)
+            mouse(QEvent::MouseButtonRelease, b, m_pointer);
+}
+
+void Monkey::clickAt(QPoint at)
+{
+    releaseAllButtons(); // a button already held cannot go down again
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, at);
+    if (m_ended)
+        return;
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, at);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The driver: one posted event per round of message processing
+
+bool Monkey::event(QEvent* event)
+{
+    if (event->type() != kTick)
+        return QObject::event(event);
+    QCoreApplication::postEvent(this, new QEvent(kTick)); // the next round's
+    // Act only inside the window's own message processing, that is while an action of ours is
+    // being handled; never between the halves of our own press on a scroll bar, where the
+    // scroll bar's repeat timer would make the outcome depend on the clock.
+    if (!m_form || m_ended || m_actionDepth == 0 || m_holdingSlider)
+        return true;
+    if (m_windingDown || m_actions >= m_options.count) {
+        windDownStep();
+        return true;
+    }
+    if (m_actionDepth >= 8)
+        return true;
+    // Twice per step inside a run; rarely enough that a run sees a few dozen actions.
+    const bool inRun = m_form->runDepth() > 0;
+    if (!chance(inRun ? 48 : 4))
+        return true;
+    act(inRun ? (m_form->TransitState.Paused ? "paused run" : "run") : "handler");
+    return true;
+}
+
+// After the last action, while runs are still on the stack: only what lets them finish. Close
+// what covers the run controls, then let a paused run go on.
+void Monkey::windDownStep()
+{
+    if (++m_windDownTicks > 5'000'000)
+        fail("the runs on the stack do not end");
+    Ui::TForm1& ui = m_form->ui;
+    ++m_actionDepth;
+    if (m_buttons) {
+        log("wind-down: let go of the mouse");
+        releaseAllButtons();
+    } else if (ui.Panel3->isVisible()) {
+        log("wind-down: click Infobox schliessen");
+        clickAt(centreOf(ui.Button9));
+    } else if (ui.Panel7->isVisible()) {
+        log("wind-down: click X sources");
+        clickAt(centreOf(ui.Button15));
+    } else if (ui.Panel6->isVisible()) {
+        log("wind-down: click X tip");
+        clickAt(centreOf(ui.Button14));
+    } else if (m_form->TransitState.Paused && m_form->runDepth() > 0) {
+        log("wind-down: click Weiter");
+        clickAt(centreOf(ui.Button7));
+    }
+    --m_actionDepth;
+    if (!m_ended)
+        check("after a wind-down step");
+}
+
+void Monkey::act(const char* context)
+{
+    ++m_actions;
+    ++m_actionDepth;
+    ++m_coverage[std::string("actions in ") + context];
+    const int runs = m_form->runDepth();
+    m_deepestRun = std::max(m_deepestRun, runs);
+
+    // Weights of the kinds of action.
+    int startWeight = runs >= 4 ? 0 : kTargets[0].weight * 2 / (1 + 2 * runs);
+    int clickWeight = startWeight;
+    for (std::size_t i = 1; i < kTargets.size(); ++i)
+        clickWeight += kTargets[i].weight;
+    const int sliderWeight = 10, pressWeight = 9, moveWeight = 12,
+              releaseWeight = m_buttons ? 8 : 0, keyWeight = 3, closeWeight = 1;
+    int r = below(clickWeight + sliderWeight + pressWeight + moveWeight + releaseWeight +
+                  keyWeight + closeWeight);
+
+    if (r < clickWeight) {
+        // A user mostly aims at what can be seen: a control that nothing covers. Now and then
+        // the click goes blindly to a control's place, and lands on whatever lies there.
+        const bool blind = chance(5);
+        std::vector<const Target*> candidates;
+        std::vector<int> weights;
+        for (std::size_t i = 0; i < kTargets.size(); ++i) {
+            const int weight = i == 0 ? startWeight : kTargets[i].weight;
+            if (weight > 0 && (blind || inSight(kTargets[i])))
+                candidates.push_back(&kTargets[i]), weights.push_back(weight);
+        }
+        if (candidates.empty()) // nothing to aim at: a blind click
+            for (std::size_t i = 1; i < kTargets.size(); ++i)
+                candidates.push_back(&kTargets[i]), weights.push_back(kTargets[i].weight);
+        int total = 0;
+        for (int w : weights)
+            total += w;
+        int pick = below(total);
+        std::size_t k = 0;
+        while (pick >= weights[k])
+            pick -= weights[k++];
+        doClick(*candidates[k]);
+    } else if ((r -= clickWeight) < sliderWeight)
+        doSlider();
+    else if ((r -= sliderWeight) < pressWeight)
+        doViewPress();
+    else if ((r -= pressWeight) < moveWeight)
+        doMove();
+    else if ((r -= moveWeight) < releaseWeight)
+        doRelease();
+    else if ((r -= releaseWeight) < keyWeight)
+        doKey();
+    else
+        doClose();
+
+    --m_actionDepth;
+    if (!m_ended)
+        check("after the action");
+}
+
+// Whether the user sees the control: what lies at its middle is the control itself.
+bool Monkey::inSight(const Target& target) const
+{
+    const auto* w = m_form->findChild<QWidget*>(QString::fromLatin1(target.name));
+    return w->isVisibleTo(m_form.get()) && m_form->childAt(centreOf(w)) == w;
+}
+
+void Monkey::doClick(const Target& target)
+{
+    const auto* w = m_form->findChild<QWidget*>(QString::fromLatin1(target.name));
+    const QPoint at = centreOf(w);
+    log(std::string("click ") + target.name + " \"" + target.what + "\" at " + pointText(at) +
+        (inSight(target) ? "" : " (not in sight)"));
+    ++m_coverage[std::string("click ") + target.what];
+    clickAt(at);
+}
+
+// A click with the left button (arrow, page or thumb), a click with the middle button (jumps
+// to the point), or a drag of the thumb from one point to another.
+void Monkey::doSlider()
+{
+    QScrollBar* bar = chance(2) ? m_form->ui.ScrollBar1 : m_form->ui.ScrollBar2;
+    const int y = bar->height() / 2;
+    const QPoint from = bar->mapTo(m_form.get(), QPoint(between(0, bar->width() - 1), y));
+    const QPoint to = bar->mapTo(m_form.get(), QPoint(between(-20, bar->width() + 20), y));
+    const Qt::MouseButton button = chance(2) ? Qt::LeftButton : Qt::MiddleButton;
+    const bool drag = chance(3);
+    log(str(bar->objectName()) + (drag ? " drag " : " click ") +
+        (button == Qt::LeftButton ? "left " : "middle ") + pointText(from) +
+        (drag ? " to " + pointText(to) : ""));
+    releaseAllButtons();
+    m_holdingSlider = true;
+    mouse(QEvent::MouseButtonPress, button, from);
+    if (drag && !m_ended) {
+        for (int i = 1; i <= 3 && !m_ended; ++i) {
+            mouse(QEvent::MouseMove, Qt::NoButton, from + (to - from) * i / 3);
+            QCoreApplication::processEvents();
+        }
+    }
+    if (!m_ended)
+        mouse(QEvent::MouseButtonRelease, button, drag ? to : from);
+    m_holdingSlider = false;
+}
+
+// A press on the star view, around it, or on the marker, with any of the three buttons.
+void Monkey::doViewPress()
+{
+    QPoint at;
+    const QRect marker = m_form->ui.Shape1->geometry();
+    const int where = below(6);
+    if (where == 0)
+        at = m_form->ui.Shape1->mapTo(
+            m_form.get(), QPoint(between(0, marker.width() - 1), between(0, marker.height() - 1)));
+    else if (where == 1)
+        at = viewPoint(between(-24, 545), between(-24, 545)); // around the view's edges
+    else
+        at = viewPoint(between(0, 519), between(0, 519));
+    const int b = below(8);
+    const Qt::MouseButton button =
+        b < 6 ? Qt::LeftButton : (b == 6 ? Qt::RightButton : Qt::MiddleButton);
+    if (m_buttons & button)
+        mouse(QEvent::MouseButtonRelease, button, m_pointer);
+    log(std::string("press ") +
+        (button == Qt::LeftButton    ? "left"
+         : button == Qt::RightButton ? "right"
+                                     : "middle") +
+        " at " + pointText(at) + (where == 0 ? " (on the marker)" : ""));
+    mouse(QEvent::MouseButtonPress, button, at);
+}
+
+// Moves anywhere, also off the view and off the window, in one to five steps.
+void Monkey::doMove()
+{
+    const int steps = between(1, 5);
+    const QPoint to = chance(3) ? QPoint(between(-200, 1199), between(-200, 799))
+                                : viewPoint(between(-40, 560), between(-40, 560));
+    const QPoint from = m_pointer;
+    log("move to " + pointText(to) + " in " + std::to_string(steps) + " steps" +
+        (m_buttons ? " (buttons held)" : ""));
+    for (int i = 1; i <= steps && !m_ended; ++i) {
+        mouse(QEvent::MouseMove, Qt::NoButton, from + (to - from) * i / steps);
+        if (i < steps)
+            QCoreApplication::processEvents();
+    }
+}
+
+void Monkey::doRelease()
+{
+    std::vector<Qt::MouseButton> held;
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (m_buttons & b)
+            held.push_back(b);
+    const Qt::MouseButton button = held[static_cast<std::size_t>(below(int(held.size())))];
+    const QPoint at = chance(2) ? m_pointer : viewPoint(between(-40, 560), between(-40, 560));
+    log("release " + std::string(button == Qt::LeftButton ? "left" : "other") + " at " +
+        pointText(at));
+    if (at != m_pointer)
+        mouse(QEvent::MouseMove, Qt::NoButton, at);
+    if (!m_ended)
+        mouse(QEvent::MouseButtonRelease, button, at);
+}
+
+// A key stroke to whatever has the focus: Space and Enter press buttons, the arrows move scroll
+// bars and radio buttons, Tab moves the focus.
+void Monkey::doKey()
+{
+    struct K {
+        Qt::Key key;
+        const char* text;
+        const char* name;
+    };
+    static const std::array<K, 7> keys{{{Qt::Key_Space, " ", "Space"},
+                                        {Qt::Key_Return, "\r", "Return"},
+                                        {Qt::Key_Tab, "\t", "Tab"},
+                                        {Qt::Key_Left, "", "Left"},
+                                        {Qt::Key_Right, "", "Right"},
+                                        {Qt::Key_Home, "", "Home"},
+                                        {Qt::Key_End, "", "End"}}};
+    const K& k = keys[static_cast<std::size_t>(below(int(keys.size())))];
+    QWidget* focus = QApplication::focusWidget();
+    log(std::string("key ") + k.name + " on " + (focus ? str(focus->objectName()) : "nothing"));
+    QWindow* window = m_form->windowHandle();
+    qt_handleKeyEvent(window, QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+    if (!m_ended)
+        qt_handleKeyEvent(window, QEvent::KeyRelease, k.key, Qt::NoModifier,
+                          QString::fromLatin1(k.text));
+}
+
+void Monkey::doClose()
+{
+    log("close the window from its title bar");
+    ++m_coverage["close"];
+    m_form->close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The invariants
+
+// Seven blanks, or a number in the locale's form: digits, and after the locale's decimal
+// separator more digits. Never a sign (b and lambda are not negative), "nan" or "inf". b may
+// also be one of the catalogue's fixed texts, which carry a comma under every locale.
+bool Monkey::wellFormedNumber(const QString& text, bool catalogueTextAllowed) const
+{
+    if (text == QString::fromLatin1(model::kBlankField.data(), model::kBlankField.size()))
+        return true;
+    if (catalogueTextAllowed)
+        for (const model::CatalogueEntry& e : model::kCatalogue)
+            if (text == QString::fromLatin1(e.bText.data(), e.bText.size()))
+                return true;
+    const QString sep = QRegularExpression::escape(m_locale.decimalPoint());
+    static const QString digits = QStringLiteral("[0-9]+");
+    const QRegularExpression form(QStringLiteral("^") + digits + "(" + sep + digits + ")?$");
+    return form.match(text).hasMatch();
+}
+
+void Monkey::check(const char* when)
+{
+    const Ui::TForm1& ui = m_form->ui;
+    const model::TransitState& s = m_form->TransitState;
+    const std::string at = std::string(" (") + when + ")";
+
+    const bool pause = ui.Button6->isVisibleTo(ui.Panel1);
+    const bool weiter = ui.Button7->isVisibleTo(ui.Panel1);
+    expect(pause != weiter, std::string("\"Pause\" and \"Weiter\" are ") +
+                                (pause ? "both shown" : "both hidden") + at);
+
+    expect(s.PlanetRadius == ui.ScrollBar2->value(),
+           "PlanetRadius " + std::to_string(s.PlanetRadius) + " but the scroll bar stands at " +
+               std::to_string(ui.ScrollBar2->value()) + at);
+    expect(str(ui.Edit3->text()) == model::radiusText(s.PlanetRadius),
+           "Edit3 shows \"" + str(ui.Edit3->text()) + "\" for radius " +
+               std::to_string(s.PlanetRadius) + at);
+    const QSize marker = ui.Shape1->size();
+    expect(marker == QSize(2 * s.PlanetRadius, 2 * s.PlanetRadius),
+           "the marker is " + std::to_string(marker.width()) + " x " +
+               std::to_string(marker.height()) + " for radius " + std::to_string(s.PlanetRadius) +
+               at);
+
+    const QString b = ui.Edit1->text(), lambda = ui.Edit2->text();
+    expect(wellFormedNumber(b, true), "Edit1 shows \"" + str(b) + "\"" + at);
+    expect(wellFormedNumber(lambda, false), "Edit2 shows \"" + str(lambda) + "\"" + at);
+    const QString blank = QString::fromLatin1(model::kBlankField.data(), model::kBlankField.size());
+    expect((b == blank) == (lambda == blank),
+           "only one of Edit1 \"" + str(b) + "\" and Edit2 \"" + str(lambda) + "\" is blank" + at);
+
+    const int runs = m_form->runDepth();
+    expect(runs >= 0 && runs <= m_startsOnStack,
+           std::to_string(runs) + " runs on the stack, started by " +
+               std::to_string(m_startsOnStack) + " START clicks" + at);
+
+    // Between runs the marker rests on the path's start point.
+    if (runs == 0) {
+        const QRect expected(s.StartX - s.PlanetRadius + 8, s.StartY - s.PlanetRadius + 8,
+                             2 * s.PlanetRadius, 2 * s.PlanetRadius);
+        expect(ui.Shape1->geometry() == expected,
+               "between runs the marker stands at (" + std::to_string(ui.Shape1->x()) + "," +
+                   std::to_string(ui.Shape1->y()) + "), not on the start point (" +
+                   std::to_string(s.StartX) + "," + std::to_string(s.StartY) + ")" + at);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void Monkey::run()
+{
+    QCoreApplication::postEvent(this, new QEvent(kTick));
+    buildWindow();
+    while (m_actions < m_options.count) {
+        act("idle");
+        QCoreApplication::processEvents(); // the main loop between two actions of the user
+        if (m_ended || m_form->isHidden()) {
+            endWindow();
+            buildWindow();
+        } else
+            check("between actions");
+    }
+    // The last action may have left runs on the stack only if it never returned; here all
+    // have returned. End the last window as the user does.
+    m_windingDown = true;
+    expect(m_form->runDepth() == 0 && m_startsOnStack == 0, "runs left at the end");
+    ++m_actionDepth;
+    log("close the last window");
+    m_form->close();
+    --m_actionDepth;
+    expect(m_ended, "closing the last window did not end the program");
+    endWindow();
+
+    m_totals.actions = m_actions;
+    m_totals.steps = m_baseSteps;
+    std::printf("seed %llu, locale %s: %ld actions, %ld runs started, %ld steps, deepest "
+                "nesting %d runs, %ld windows; digest %016llx\n",
+                static_cast<unsigned long long>(m_seed), qPrintable(m_locale.name()), m_actions,
+                m_totals.runs, m_totals.steps, m_deepestRun, m_totals.windows,
+                static_cast<unsigned long long>(m_digest));
+    std::printf("  reached:");
+    for (const auto& [what, n] : m_coverage)
+        std::printf(" %s %ld;", what.c_str(), n);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// Qt's own warnings are faults of ours too (a recursive repaint, a widget used wrongly); the
+// offscreen platform's notes about what it does not support are not.
+void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg ||
+        message.contains(QLatin1String("This plugin does not support")) ||
+        message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "\n*** veltrano-soak: Qt reported: %s ***\n", qPrintable(message));
+    printRing();
+    std::_Exit(1);
+}
+
+bool parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--seed" && hasValue)
+            o.seeds = {std::stoull(argv[++i])};
+        else if (a == "--seeds" && hasValue) {
+            o.seeds.clear();
+            std::string list = argv[++i];
+            std::size_t pos = 0;
+            while (pos <= list.size()) {
+                const std::size_t comma = std::min(list.find(',', pos), list.size());
+                o.seeds.push_back(std::stoull(list.substr(pos, comma - pos)));
+                pos = comma + 1;
+            }
+        } else if (a == "--count" && hasValue)
+            o.count = std::stoi(argv[++i]);
+        else if (a == "--min-runs" && hasValue)
+            o.minRuns = std::stoi(argv[++i]);
+        else if (a == "--trace")
+            o.trace = true;
+        else
+            return false;
+    }
+    return o.count > 0 && !o.seeds.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    try {
+        if (!parse(argc, argv, options)) {
+            std::fprintf(stderr, "usage: veltrano-soak [--seed N | --seeds N,N,...] [--count "
+                                 "ACTIONS] [--min-runs N] [--trace]\n");
+            return 2;
+        }
+    } catch (const std::exception&) {
+        std::fprintf(stderr, "veltrano-soak: seeds and counts are whole numbers\n");
+        return 2;
+    }
+
+    if (options.trace)
+        std::setvbuf(stdout, nullptr, _IOLBF, 0); // each action before whatever it causes
+
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(onSanitizerDeath);
+    else
+        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+            std::signal(sig, onFatalSignal);
+    std::signal(SIGABRT, onFatalSignal);
+
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    qInstallMessageHandler(onQtMessage);
+
+    Totals all;
+    for (std::uint64_t seed : options.seeds) {
+        Monkey monkey(seed, options);
+        monkey.run();
+        all.actions += monkey.totals().actions;
+        all.runs += monkey.totals().runs;
+        all.steps += monkey.totals().steps;
+        all.windows += monkey.totals().windows;
+    }
+    std::printf("all seeds: %ld actions, %ld runs started, %ld steps, %ld windows\n", all.actions,
+                all.runs, all.steps, all.windows);
+    if (all.runs < options.minRuns) {
+        std::fprintf(stderr, "veltrano-soak: only %ld runs started, fewer than %d\n", all.runs,
+                     options.minRuns);
+        return 1;
+    }
+    return 0;
+}
