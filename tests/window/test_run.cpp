@@ -2,8 +2,8 @@
 // made from inside the run's own message processing, as the user's clicks arrive there.
 
 #include "Unit1.h"
-#include "lineraster.h"
 #include "model/stepper.h"
+#include "window_support.h"
 
 #include <QAbstractEventDispatcher>
 #include <QSignalSpy>
@@ -16,71 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
-
-using Pixel = std::pair<int, int>;
-using Layer = std::map<Pixel, QRgb>; // the drawn pixels of a paint box and their colours
-
-const QRgb kSilverPen = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb kBlackPen = qRgb(0, 0, 0);
-
-Layer layerOf(const PaintBoxWidget* box)
-{
-    const QImage image = box->layer();
-    Layer drawn;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
-                drawn[{x, y}] = image.pixel(x, y);
-    return drawn;
-}
-
-void drawLine(Layer& layer, QPoint from, QPoint to, QRgb pen)
-{
-    rasterLine(from.x(), from.y(), to.x(), to.y(), [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < 440 && y < 280)
-            layer[{x, y}] = pen;
-    });
-}
-
-QPoint curvePointOf(const model::StepRecord& r) { return {r.curveX, r.curveY}; }
-
-// The curve panel after runs of these steps: the silver baseline, then the black polyline of
-// every step from `firstSegment` on (segment i joins the points of steps i - 1 and i).
-Layer curveOf(const std::vector<model::StepRecord>& steps, bool baseline = true,
-              std::size_t firstSegment = 1)
-{
-    Layer layer;
-    if (baseline)
-        drawLine(layer, {0, 94}, {440, 196}, kSilverPen);
-    for (std::size_t i = std::max<std::size_t>(firstSegment, 1); i < steps.size(); ++i)
-        drawLine(layer, curvePointOf(steps[i - 1]), curvePointOf(steps[i]), kBlackPen);
-    return layer;
-}
-
-// Every pixel of `part` is in `whole` with its colour.
-bool contains(const Layer& whole, const Layer& part)
-{
-    for (const auto& [p, c] : part) {
-        const auto it = whole.find(p);
-        if (it == whole.end() || it->second != c)
-            return false;
-    }
-    return true;
-}
-
-std::map<Pixel, QRgb> pathOf(const model::TransitState& s)
-{
-    std::map<Pixel, QRgb> pixels;
-    rasterLine(s.StartX, s.StartY, s.EndX, s.EndY, [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < 520 && y < 520)
-            pixels[{x, y}] = kBlackPen;
-    });
-    return pixels;
-}
-
-} // namespace
+using namespace support;
 
 class TestRun : public QObject
 {

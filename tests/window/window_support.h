@@ -1,5 +1,5 @@
 #pragma once
-// What the path and example tests read off the window: the pixels drawn on a paint box, the
+// What the window tests read off the window: the pixels drawn on a paint box, the
 // pixels a line must have there, and the curve panel a run must leave.
 
 #include "Unit1.h"
@@ -55,17 +55,30 @@ inline Layer pathOf(const model::TransitState& s)
     return viewLine({s.StartX, s.StartY}, {s.EndX, s.EndY});
 }
 
-// The curve panel after one uninterrupted run of these steps: the silver baseline, then one
-// black segment per step from the second step on.
-inline Layer curveOf(const std::vector<model::StepRecord>& steps)
+// The curve panel after runs of these steps: the silver baseline, then the black polyline of
+// every step from `firstSegment` on (segment i joins the points of steps i - 1 and i).
+inline Layer curveOf(const std::vector<model::StepRecord>& steps, bool baseline = true,
+                     std::size_t firstSegment = 1)
 {
     const QSize panel(440, 280);
     Layer layer;
-    addLine(layer, {0, 94}, {440, 196}, kSilverPen, panel);
-    for (std::size_t i = 1; i < steps.size(); ++i)
+    if (baseline)
+        addLine(layer, {0, 94}, {440, 196}, kSilverPen, panel);
+    for (std::size_t i = std::max<std::size_t>(firstSegment, 1); i < steps.size(); ++i)
         addLine(layer, {steps[i - 1].curveX, steps[i - 1].curveY},
                 {steps[i].curveX, steps[i].curveY}, kBlackPen, panel);
     return layer;
+}
+
+// Every pixel of `part` is in `whole` with its colour.
+inline bool contains(const Layer& whole, const Layer& part)
+{
+    for (const auto& [p, c] : part) {
+        const auto it = whole.find(p);
+        if (it == whole.end() || it->second != c)
+            return false;
+    }
+    return true;
 }
 
 } // namespace support
