@@ -36,9 +36,14 @@ COUNT ?= 5000
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/soak/veltrano-soak --seed $(SEED) --count $(COUNT)
 
+# Figures, in a release build: the disc sum and a crossing without the window (medians of ten
+# repetitions), then veltrano-curve as a process, the window's start to its first frame, a full
+# run in the window and the window's memory (medians of 20 processes and 100 runs).
 bench:
 	$(MAKE) build PRESET=release
-	./build-release/bench/veltrano-bench
+	./build-release/bench/veltrano-bench --benchmark_repetitions=10 \
+	    --benchmark_report_aggregates_only=true
+	./build-release/bench/veltrano-window-bench --repeats 20 --window-runs 100
 
 pictures: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tools/veltrano-pictures assets

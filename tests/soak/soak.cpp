@@ -126,19 +126,19 @@ const std::array<Target, 26> kTargets{{
     {"Button3", "START", 12},
     {"Button6", "Pause", 6},
     {"Button7", "Weiter", 6},
-    {"Button8", "zurueck", 3},
-    {"Button4", "Loeschen", 3},
+    {"Button8", "zurück", 3},
+    {"Button4", "Löschen", 3},
     {"Button2", "ENDE", 1},
     {"Button1", "X curve", 2},
     {"Button5", "Info", 2},
-    {"Button9", "Infobox schliessen", 5},
+    {"Button9", "Infobox schließen", 5},
     {"Button12", "Tipp", 2},
     {"Button14", "X tip", 3},
     {"Button13", "Quellen", 2},
     {"Button15", "X sources", 3},
     {"Button10", "Messwerte", 3},
     {"Button11", "X measured", 2},
-    {"CheckBox1", "Randverdunkelung", 3},
+    {"CheckBox1", "Randverdunkelung (limb darkening)", 3},
     {"RadioButton1", "HD 189733 b", 1},
     {"RadioButton2", "XO-3 b", 1},
     {"RadioButton3", "WASP 79 b", 1},
@@ -236,6 +236,7 @@ class Monkey : public QObject
     long m_actions = 0;
     Qt::MouseButtons m_buttons;
     QPoint m_pointer{600, 400};
+    QPoint m_lastPress{600, 400};
     ulong m_timestamp = 1000;
     std::uint64_t m_digest = 1469598103934665603ull;
 
@@ -428,7 +429,7 @@ void Monkey::windDownStep()
         log("wind-down: let go of the mouse");
         releaseAllButtons();
     } else if (ui.Panel3->isVisible()) {
-        log("wind-down: click Infobox schliessen");
+        log("wind-down: click Infobox schließen");
         clickAt(centreOf(ui.Button9));
     } else if (ui.Panel7->isVisible()) {
         log("wind-down: click X sources");
@@ -514,7 +515,7 @@ void Monkey::doClick(const Target& target)
 {
     const auto* w = m_form->findChild<QWidget*>(QString::fromLatin1(target.name));
     const QPoint at = centreOf(w);
-    log(std::string("click ") + target.name + " \"" + target.what + "\" at " + pointText(at) +
+    log(std::string("click ") + target.name + " (" + target.what + ") at " + pointText(at) +
         (inSight(target) ? "" : " (not in sight)"));
     ++m_coverage[std::string("click ") + target.what];
     clickAt(at);
@@ -547,7 +548,10 @@ void Monkey::doSlider()
     m_holdingSlider = false;
 }
 
-// A press on the star view, around it, or on the marker, with any of the three buttons.
+// A press on the star view, around it, or on the marker, with any of the three buttons; mostly
+// followed by a drag, now and then back to the press point, where the path has no direction;
+// mostly let go at its end, otherwise held for later actions. Between the moves the window
+// handles its messages, and the monkey may act there too.
 void Monkey::doViewPress()
 {
     QPoint at;
@@ -563,22 +567,49 @@ void Monkey::doViewPress()
     const int b = below(8);
     const Qt::MouseButton button =
         b < 6 ? Qt::LeftButton : (b == 6 ? Qt::RightButton : Qt::MiddleButton);
+
+    std::vector<QPoint> moves(static_cast<std::size_t>(chance(4) ? 0 : between(1, 6)));
+    for (QPoint& m : moves)
+        m = chance(6)   ? at
+            : chance(4) ? QPoint(between(-200, 1199), between(-200, 799))
+                        : viewPoint(between(-40, 560), between(-40, 560));
+    const bool release = !chance(4);
+
+    std::string plan = std::string("press ") +
+                       (button == Qt::LeftButton    ? "left"
+                        : button == Qt::RightButton ? "right"
+                                                    : "middle") +
+                       " at " + pointText(at) + (where == 0 ? " (on the marker)" : "");
+    for (const QPoint& m : moves)
+        plan += ", move to " + (m == at ? std::string("the press point") : pointText(m));
+    plan += release ? ", release" : ", hold";
+    log(plan);
+
     if (m_buttons & button)
         mouse(QEvent::MouseButtonRelease, button, m_pointer);
-    log(std::string("press ") +
-        (button == Qt::LeftButton    ? "left"
-         : button == Qt::RightButton ? "right"
-                                     : "middle") +
-        " at " + pointText(at) + (where == 0 ? " (on the marker)" : ""));
+    m_lastPress = at;
     mouse(QEvent::MouseButtonPress, button, at);
+    for (const QPoint& m : moves) {
+        if (m_ended || !(m_buttons & button))
+            return; // the window has ended, or an action in between let go of the button
+        QCoreApplication::processEvents();
+        if (!m_ended && (m_buttons & button))
+            mouse(QEvent::MouseMove, Qt::NoButton, m);
+    }
+    if (release && !m_ended && (m_buttons & button))
+        mouse(QEvent::MouseButtonRelease, button, m_pointer);
 }
 
 // Moves anywhere, also off the view and off the window, in one to five steps.
 void Monkey::doMove()
 {
     const int steps = between(1, 5);
-    const QPoint to = chance(3) ? QPoint(between(-200, 1199), between(-200, 799))
-                                : viewPoint(between(-40, 560), between(-40, 560));
+    const int where = below(8);
+    // Anywhere on or off the window, around the view, or back to where the last press was,
+    // where a drag has no direction.
+    const QPoint to = where == 0   ? m_lastPress
+                      : where <= 2 ? QPoint(between(-200, 1199), between(-200, 799))
+                                   : viewPoint(between(-40, 560), between(-40, 560));
     const QPoint from = m_pointer;
     log("move to " + pointText(to) + " in " + std::to_string(steps) + " steps" +
         (m_buttons ? " (buttons held)" : ""));

@@ -1,0 +1,354 @@
+// Figures of whole processes and of the window, each a median over repeats:
+//   - veltrano-curve as a process on the start-up path;
+//   - the window's start to its first painted frame, from the process's start and from main();
+//   - one full run in the window, with the star view's repaints;
+//   - the window's peak resident memory, and its resident memory after 1 and after 100 runs.
+//
+//   veltrano-window-bench [--repeats N] [--window-runs N]
+//
+// The window runs on the offscreen platform with a 1920 x 1080 screen at 96 dpi, shown
+// maximised as the program shows it. Each start is a process of its own (this program started
+// again with --child-first-frame), so the start is cold for the program though warm for the disk
+// cache; the runs and the memory figures come from one further process (--child-runs), used as
+// a user would.
+
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWindow>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+// CLOCK_MONOTONIC is one clock for all processes of the machine, so a child's readings can be
+// set against the moment its parent started it.
+long long nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A line "VmRSS:    12345 kB" of /proc/self/status, in kB.
+long statusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(status, line))
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::strtol(line.c_str() + n + 1, nullptr, 10);
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Child: start the window and stop at its first painted frame.
+
+class FirstPaint : public QObject
+{
+  public:
+    long long frameNs = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && frameNs == 0 && watched->isWidgetType()) {
+            frameNs = -1;
+            // Everything of one frame is painted and put on the screen within the handling of
+            // one event; what is queued now runs once that frame is complete.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    frameNs = nowNs();
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+int firstFrame(int argc, char** argv)
+{
+    const long long mainNs = nowNs();
+    QApplication app(argc, argv);
+    const long long appNs = nowNs();
+    QApplication::setQuitOnLastWindowClosed(false);
+    FirstPaint probe;
+    app.installEventFilter(&probe);
+    TForm1 form; // as the program's start builds it
+    const long long formNs = nowNs();
+    form.showMaximized();
+    app.exec();
+    std::printf("main %lld app %lld form %lld frame %lld size %dx%d\n", mainNs, appNs, formNs,
+                probe.frameNs, form.width(), form.height());
+    return probe.frameNs > 0 ? 0 : 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Child: runs of the start-up path in the shown window, and the memory they leave.
+
+class PaintCounter : public QObject
+{
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+int runs(int argc, char** argv, int count)
+{
+    QApplication app(argc, argv);
+    TForm1 form;
+    form.showMaximized();
+    while (!form.windowHandle() || !form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    form.ui.Button9->click(); // the information page closed, as the user does first
+    QCoreApplication::processEvents();
+
+    PaintCounter view;
+    form.ui.Image3->installEventFilter(&view);
+    std::vector<double> wallMs, paints;
+    long rssAfterFirst = 0;
+    int steps = 0;
+    for (int i = 1; i <= count; ++i) {
+        const int stepsBefore = form.stepCount();
+        const int paintsBefore = view.paints;
+        QElapsedTimer clock;
+        clock.start();
+        form.ui.Button3->click(); // returns when the run has ended
+        wallMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents(); // the main loop between two runs
+        paints.push_back(view.paints - paintsBefore);
+        steps = form.stepCount() - stepsBefore;
+        if (i == 1)
+            rssAfterFirst = statusKb("VmRSS");
+    }
+    const long rssAfterAll = statusKb("VmRSS");
+    std::printf("steps %d first %.3f median %.3f min %.3f max %.3f paints %.0f rss1 %ld rssN %ld "
+                "hwm %ld\n",
+                steps, wallMs.front(), median(wallMs),
+                *std::min_element(wallMs.begin(), wallMs.end()),
+                *std::max_element(wallMs.begin(), wallMs.end()), median(paints), rssAfterFirst,
+                rssAfterAll, statusKb("VmHWM"));
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parent
+
+struct Child {
+    long long startNs = 0;
+    long long endNs = 0;
+    std::string out;
+    int status = -1;
+};
+
+// Starts a program and waits for it; its standard output is kept, or dropped.
+Child spawnAndWait(const std::vector<std::string>& args, bool keepOutput)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    int fds[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (keepOutput) {
+        if (pipe(fds) != 0) {
+            std::perror("pipe");
+            std::exit(1);
+        }
+        // The platform's notes on standard error come along and are shown only on a failure.
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addclose(&actions, fds[1]);
+    } else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+
+    Child child;
+    pid_t pid = 0;
+    child.startNs = nowNs();
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        std::fprintf(stderr, "veltrano-window-bench: cannot start %s: %s\n", argv[0],
+                     std::strerror(rc));
+        std::exit(1);
+    }
+    if (keepOutput) {
+        close(fds[1]);
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = read(fds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0)
+                child.out.append(buffer, static_cast<std::size_t>(n));
+        close(fds[0]);
+    }
+    while (waitpid(pid, &child.status, 0) < 0 && errno == EINTR) {
+    }
+    child.endNs = nowNs();
+    if (!WIFEXITED(child.status) || WEXITSTATUS(child.status) != 0) {
+        std::fprintf(stderr, "veltrano-window-bench: %s failed\n%s", argv[0], child.out.c_str());
+        std::exit(1);
+    }
+    return child;
+}
+
+std::string selfPath()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return "veltrano-window-bench";
+    path[n] = '\0';
+    return path;
+}
+
+// The offscreen platform with one screen of a common desktop size, for every child.
+void useOffscreenScreen()
+{
+    static char file[] = "/tmp/veltrano-bench-screen-XXXXXX";
+    const int fd = mkstemp(file);
+    const char json[] = R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,)"
+                        R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    if (fd < 0 || write(fd, json, sizeof json - 1) != static_cast<ssize_t>(sizeof json - 1)) {
+        std::perror("veltrano-window-bench: screen file");
+        std::exit(1);
+    }
+    close(fd);
+    setenv("QT_QPA_PLATFORM", (std::string("offscreen:configfile=") + file).c_str(), 1);
+    std::atexit([] { unlink(file); });
+}
+
+int harness(int repeats, int runCount)
+{
+    useOffscreenScreen();
+    const std::string self = selfPath();
+
+    // veltrano-curve: the whole process, its CSV written to /dev/null.
+    std::vector<double> curveMs;
+    for (int i = 0; i < repeats; ++i) {
+        const Child c =
+            spawnAndWait({VELTRANO_CURVE, "--path", "25", "280", "1168", "-380"}, false);
+        curveMs.push_back(static_cast<double>(c.endNs - c.startNs) / 1e6);
+    }
+    std::printf("veltrano-curve --path 25 280 1168 -380 (whole process, %d runs)\n", repeats);
+    std::printf("  wall time                        median %7.1f ms   (min %.1f, max %.1f)\n",
+                median(curveMs), *std::min_element(curveMs.begin(), curveMs.end()),
+                *std::max_element(curveMs.begin(), curveMs.end()));
+
+    // The window's start, one process per repeat.
+    std::vector<double> fromStart, fromMain, appMs, formMs, showMs;
+    std::string size;
+    for (int i = 0; i < repeats; ++i) {
+        const Child c = spawnAndWait({self, "--child-first-frame"}, true);
+        long long mainNs = 0, appNs = 0, formNs = 0, frameNs = 0;
+        char sz[32] = "";
+        const char* line = std::strstr(c.out.c_str(), "main ");
+        if (!line || std::sscanf(line, "main %lld app %lld form %lld frame %lld size %31s", &mainNs,
+                                 &appNs, &formNs, &frameNs, sz) != 5) {
+            std::fprintf(stderr, "veltrano-window-bench: unexpected output: %s\n", c.out.c_str());
+            return 1;
+        }
+        size = sz;
+        fromStart.push_back(static_cast<double>(frameNs - c.startNs) / 1e6);
+        fromMain.push_back(static_cast<double>(frameNs - mainNs) / 1e6);
+        appMs.push_back(static_cast<double>(appNs - mainNs) / 1e6);
+        formMs.push_back(static_cast<double>(formNs - appNs) / 1e6);
+        showMs.push_back(static_cast<double>(frameNs - formNs) / 1e6);
+    }
+    std::printf("window start to its first painted frame (offscreen, maximised %s, %d "
+                "processes)\n",
+                size.c_str(), repeats);
+    std::printf("  process start to first frame     median %7.1f ms   (target < 300 ms; min "
+                "%.1f, max %.1f)\n",
+                median(fromStart), *std::min_element(fromStart.begin(), fromStart.end()),
+                *std::max_element(fromStart.begin(), fromStart.end()));
+    std::printf("  main() to first frame            median %7.1f ms\n", median(fromMain));
+    std::printf("    application object             median %7.1f ms\n", median(appMs));
+    std::printf("    window built (layout, pictures) median %6.1f ms\n", median(formMs));
+    std::printf("    shown and painted              median %7.1f ms\n", median(showMs));
+
+    // Runs and memory, in one process used as a user would.
+    const Child r = spawnAndWait({self, "--child-runs", std::to_string(runCount)}, true);
+    int steps = 0;
+    double first = 0, med = 0, lo = 0, hi = 0, paints = 0;
+    long rss1 = 0, rssN = 0, hwm = 0;
+    const char* line = std::strstr(r.out.c_str(), "steps ");
+    if (!line ||
+        std::sscanf(line,
+                    "steps %d first %lf median %lf min %lf max %lf paints %lf rss1 %ld rssN %ld "
+                    "hwm %ld",
+                    &steps, &first, &med, &lo, &hi, &paints, &rss1, &rssN, &hwm) != 9) {
+        std::fprintf(stderr, "veltrano-window-bench: unexpected output: %s\n", r.out.c_str());
+        return 1;
+    }
+    std::printf("one full run in the window (start-up path, %d steps, %d runs)\n", steps, runCount);
+    std::printf("  wall time                        median %7.1f ms   (first %.1f, min %.1f, max "
+                "%.1f)\n",
+                med, first, lo, hi);
+    std::printf("  star-view repaints per run       median %7.0f\n", paints);
+    std::printf("memory of the window process\n");
+    std::printf("  peak resident (VmHWM)                   %7.1f MB   (target < 80 MB)\n",
+                static_cast<double>(hwm) / 1024);
+    std::printf("  resident after 1 run (VmRSS)            %7.1f MB\n",
+                static_cast<double>(rss1) / 1024);
+    std::printf("  resident after %d runs (VmRSS)         %7.1f MB   (%+.2f MB; target within "
+                "2 MB)\n",
+                runCount, static_cast<double>(rssN) / 1024,
+                static_cast<double>(rssN - rss1) / 1024);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "--child-first-frame") == 0)
+        return firstFrame(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--child-runs") == 0)
+        return runs(argc, argv, std::max(1, std::atoi(argv[2])));
+    int repeats = 20, runCount = 100;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--repeats") == 0)
+            repeats = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--window-runs") == 0)
+            runCount = std::max(1, std::atoi(argv[i + 1]));
+    }
+    return harness(repeats, runCount);
+}
