@@ -700,12 +700,18 @@ void Monkey::check(const char* when)
     expect(pause != weiter, std::string("\"Pause\" and \"Weiter\" are ") +
                                 (pause ? "both shown" : "both hidden") + at);
 
+    // A paused run waits for "Weiter", which must then be there to be clicked.
+    expect(!s.Paused || weiter, "paused, but \"Weiter\" is hidden" + at);
+
     expect(s.PlanetRadius == ui.ScrollBar2->value(),
            "PlanetRadius " + std::to_string(s.PlanetRadius) + " but the scroll bar stands at " +
                std::to_string(ui.ScrollBar2->value()) + at);
     expect(str(ui.Edit3->text()) == model::radiusText(s.PlanetRadius),
            "Edit3 shows \"" + str(ui.Edit3->text()) + "\" for radius " +
                std::to_string(s.PlanetRadius) + at);
+    expect(str(ui.Edit4->text()) == model::percentText(ui.ScrollBar1->value()),
+           "Edit4 shows \"" + str(ui.Edit4->text()) + "\" for rotation speed " +
+               std::to_string(ui.ScrollBar1->value()) + at);
     const QSize marker = ui.Shape1->size();
     expect(marker == QSize(2 * s.PlanetRadius, 2 * s.PlanetRadius),
            "the marker is " + std::to_string(marker.width()) + " x " +
