@@ -2,7 +2,7 @@
 // window TForm1 on the offscreen platform, with the window's invariants checked after every action.
 //
 //   veltrano-soak --seed 1 --count 5000           one long sequence
-//   veltrano-soak --seeds 1,2,3 --count 900       several shorter ones (the ctest run)
+//   veltrano-soak --seeds 1,2,3 --count 2000      several shorter ones (the ctest run)
 //   veltrano-soak --seed 7 --count 900 --trace    print every action as it is done
 //
 // Every action is real input: mouse presses, moves and releases and key strokes handed to the
@@ -102,17 +102,6 @@ std::string pointText(QPoint p)
 {
     return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")";
 }
-
-// What one action does, in the terms a reader of the log needs.
-enum class Kind {
-    Click,       // left click at the middle of a control
-    Slider,      // a click or a drag on one of the two scroll bars
-    ViewPress,   // a mouse button goes down at a point on or around the star view
-    PointerMove, // the pointer moves, with or without buttons held
-    Release,     // a held button is let go somewhere
-    Key,         // a key stroke to the control that has the focus
-    CloseWindow  // the window's close button in its title bar
-};
 
 struct Target {
     const char* name; // the control's name in the layout
@@ -312,17 +301,22 @@ void Monkey::buildWindow()
     connect(ui.Button3, &QAbstractButton::clicked, this, [this] { --m_startsOnStack; });
     connect(m_form.get(), &TForm1::programEndRequested, this, &Monkey::onProgramEnd);
 
-    // What the actions reached, for the summary.
-    connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [this] { ++m_coverage["speed"]; });
-    connect(ui.ScrollBar2, &QScrollBar::valueChanged, this, [this] { ++m_coverage["size"]; });
-    connect(ui.CheckBox1, &QCheckBox::toggled, this, [this] { ++m_coverage["limb"]; });
+    // What the actions reached, for the summary (next to "click ...", what the monkey aimed at).
+    connect(ui.ScrollBar1, &QScrollBar::valueChanged, this,
+            [this] { ++m_coverage["speed changes"]; });
+    connect(ui.ScrollBar2, &QScrollBar::valueChanged, this,
+            [this] { ++m_coverage["size changes"]; });
+    connect(ui.CheckBox1, &QCheckBox::toggled, this,
+            [this] { ++m_coverage["limb-darkening toggles"]; });
     connect(ui.ExampleGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
         if (on)
-            ++m_coverage["example"];
+            ++m_coverage["examples loaded"];
     });
-    connect(ui.PaintBox3, &PaintBoxWidget::mouseDown, this, [this] { ++m_coverage["view press"]; });
-    connect(ui.Button7, &QAbstractButton::clicked, this, [this] { ++m_coverage["Weiter"]; });
-    connect(ui.Button6, &QAbstractButton::clicked, this, [this] { ++m_coverage["Pause"]; });
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseDown, this,
+            [this] { ++m_coverage["presses reaching the view"]; });
+    connect(ui.Button7, &QAbstractButton::clicked, this,
+            [this] { ++m_coverage["Weiter handled"]; });
+    connect(ui.Button6, &QAbstractButton::clicked, this, [this] { ++m_coverage["Pause handled"]; });
 
     m_form->resize(1200, 800);
     m_form->show();
@@ -665,7 +659,7 @@ void Monkey::doKey()
 void Monkey::doClose()
 {
     log("close the window from its title bar");
-    ++m_coverage["close"];
+    ++m_coverage["closes from the title bar"];
     m_form->close();
 }
 
