@@ -100,7 +100,9 @@ std::string str(const QString& s) { return s.toStdString(); }
 
 std::string pointText(QPoint p)
 {
-    return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")";
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d,%d)", p.x(), p.y());
+    return text;
 }
 
 struct Target {
@@ -255,7 +257,7 @@ Monkey::~Monkey() = default;
 void Monkey::log(const std::string& what)
 {
     const int depth = m_form ? m_form->runDepth() : 0;
-    std::string line = "#" + std::to_string(m_actions) + " [action depth " +
+    std::string line = std::string("#") + std::to_string(m_actions) + " [action depth " +
                        std::to_string(m_actionDepth) + ", runs " + std::to_string(depth) +
                        (m_form && m_form->TransitState.Paused ? ", paused" : "") + "] " + what;
     remember(line);
