@@ -104,7 +104,8 @@ std::string formatGeneral(double value, std::string_view separator)
             out += separator;
             out += digits.substr(1);
         }
-        out += "E" + std::to_string(exp);
+        out += 'E';
+        out += std::to_string(exp);
         return out;
     }
     if (exp >= 0) {

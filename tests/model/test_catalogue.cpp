@@ -33,7 +33,9 @@ TEST(Catalogue, EndPointsAndImpactParameters)
         const double b = model::CalcImpactParameter(e.startX, e.startY, p.endX, p.endY);
         EXPECT_NEAR(b, rows[i].b, 0.00006);
         // the fixed text agrees with the geometry
-        const double text = std::stod(std::string(e.bText).replace(1, 1, "."));
+        std::string pointText(e.bText);
+        pointText[1] = '.';
+        const double text = std::stod(pointText);
         EXPECT_NEAR(b, text, 0.005);
         EXPECT_EQ(e.bText.substr(1, 1), ",");
         EXPECT_EQ(e.prograde, e.lambdaDeg < 90);

@@ -44,10 +44,20 @@ TEST(TextForms, GeneralNotationFifteenSignificantDigits)
         double value;
         const char* comma;
     } cases[] = {
-        {37.0, "37"},     {0.87, "0,87"},     {3.3, "3,3"},
-        {189.0, "189"},   {0.1 + 0.2, "0,3"}, {100.0, "100"},
-        {-2.5, "-2,5"},   {0.0, "0"},         {1234567.125, "1234567,125"},
+        {37.0, "37"},
+        {0.87, "0,87"},
+        {3.3, "3,3"},
+        {189.0, "189"},
+        {0.1 + 0.2, "0,3"},
+        {100.0, "100"},
+        {-2.5, "-2,5"},
+        {0.0, "0"},
+        {1234567.125, "1234567,125"},
         {0.001, "0,001"},
+        {0.00001, "0,00001"},
+        {1.5e20, "1,5E20"},
+        {1e-7, "1E-7"},
+        {999999999999999.9, "1E15"}, // rounding to 15 digits carries into a new power of ten
     };
     for (const auto& c : cases)
         EXPECT_EQ(model::formatGeneral(c.value, ","), c.comma) << c.value;
