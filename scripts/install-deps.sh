@@ -9,7 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth
-    desktop-file-utils appstream
+    desktop-file-utils appstream clang-format
 )
 
 missing=()
