@@ -18,7 +18,8 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET)
 
-run: build
+run: configure
+	cmake --build --preset $(PRESET) --target veltrano
 	./$(BUILD_DIR)/veltrano
 
 test: build
