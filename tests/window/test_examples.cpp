@@ -47,13 +47,7 @@ void TestExamples::init()
     m_form = std::make_unique<TForm1>();
 }
 
-void TestExamples::start()
-{
-    m_form->resize(1200, 800);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    click(m_form->ui.Button9);
-}
+void TestExamples::start() { QVERIFY(support::showWithInformationClosed(*m_form)); }
 
 QStringList TestExamples::shownMeasurements() const
 {

@@ -67,26 +67,11 @@ void TestPath::init()
     m_form = std::make_unique<TForm1>();
 }
 
-void TestPath::start()
-{
-    m_form->resize(1200, 800);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTest::mouseClick(m_form->ui.Button9, Qt::LeftButton);
-}
+void TestPath::start() { QVERIFY(support::showWithInformationClosed(*m_form)); }
 
 void TestPath::whenSteps(int steps, std::function<void()> action)
 {
-    auto* timer = new QTimer(m_form.get());
-    timer->setInterval(0);
-    connect(timer, &QTimer::timeout, timer, [this, timer, steps, action] {
-        if (m_form->stepCount() < steps)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start();
+    support::whenSteps(*m_form, steps, std::move(action));
 }
 
 void TestPath::drag_data()

@@ -74,26 +74,11 @@ void TestRun::init()
     m_form = std::make_unique<TForm1>();
 }
 
-void TestRun::start()
-{
-    m_form->resize(1200, 800);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    click(m_form->ui.Button9);
-}
+void TestRun::start() { QVERIFY(support::showWithInformationClosed(*m_form)); }
 
 void TestRun::whenSteps(int steps, std::function<void()> action)
 {
-    auto* timer = new QTimer(m_form.get());
-    timer->setInterval(0);
-    connect(timer, &QTimer::timeout, timer, [this, timer, steps, action] {
-        if (m_form->stepCount() < steps)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start();
+    support::whenSteps(*m_form, steps, std::move(action));
 }
 
 void TestRun::later(int ms, std::function<void()> action)

@@ -8,7 +8,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
+#include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -79,6 +82,33 @@ inline bool contains(const Layer& whole, const Layer& part)
             return false;
     }
     return true;
+}
+
+// Shows the window as the user first sees it, then closes the information page with a click.
+inline bool showWithInformationClosed(TForm1& form)
+{
+    form.resize(1200, 800);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    QTest::mouseClick(form.ui.Button9, Qt::LeftButton);
+    return true;
+}
+
+// Runs `action` once from inside a run's message processing, once `steps` steps are done: the
+// way a user's click arrives in the middle of a run.
+inline void whenSteps(TForm1& form, int steps, std::function<void()> action)
+{
+    auto* timer = new QTimer(&form);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [&form, timer, steps, action] {
+        if (form.stepCount() < steps)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action();
+    });
+    timer->start();
 }
 
 } // namespace support
