@@ -28,7 +28,9 @@ const PublishedSystem kXo4b{
     .lambdaSource = "Narita et al. 2010",
     .geometrySource = "exoplanet.eu",
     .references = "Narita et al. 2010, PASJ 62, L61; McCullough et al. 2008, "
-                  "arXiv:0805.2921; Wikipedia-Box; exoplanet.eu",
+                  "arXiv:0805.2921; Wikipedia; exoplanet.eu",
+    .windowNote = {},
+    .remark = {},
     .pictureWidth = 597,
     .pictureHeight = 286,
     .shownWidth = 425,
@@ -38,7 +40,7 @@ const PublishedSystem kXo4b{
 // One transit solution, Pont et al. 2007 (HST): i = 85.68, Rp/R* = 0.1572, a/R* = 8.92, P.
 const PublishedSystem kHd189733b{
     .lambdaDeg = {-1.4, B::Published},
-    .vsiniKms = {3.0, B::Assumed},
+    .vsiniKms = {3.0, B::Unchecked},
     .b = {0.672, B::Derived},
     .rpRs = {0.1572, B::Published},
     .aRs = {8.92, B::Published},
@@ -53,6 +55,8 @@ const PublishedSystem kHd189733b{
     .geometrySource = "Pont et al. 2007",
     .references = "Winn et al. 2006, ApJ 653, L69; Pont et al. 2007, A&A 476, 1347; "
                   "Boisse et al. 2009, A&A 495, 959",
+    .windowNote = "kleine Abweichung, die Kurve sieht fast gleich aus",
+    .remark = {},
     .pictureWidth = 771,
     .pictureHeight = 334,
     .shownWidth = 425,
@@ -63,19 +67,23 @@ const PublishedSystem kXo3b{
     .lambdaDeg = {37.3, B::Published},
     .vsiniKms = {18.54, B::Published},
     .b = {0.70, B::Derived},
-    .rpRs = {0.09057, B::Catalogue},
-    .aRs = {7.07, B::Catalogue},
-    .periodDays = {3.1915239, B::Catalogue},
-    .kMs = {1488, B::Catalogue},
-    .ecc = 0.2884,
-    .omegaDeg = 346,
+    .rpRs = {0.09057, B::Unchecked},
+    .aRs = {7.07, B::Unchecked},
+    .periodDays = {3.1915426, B::Published},
+    .kMs = {1494.0, B::Catalogue},
+    .ecc = 0.2883,
+    .omegaDeg = 346.1,
     .measuredData = ":/data/rv/XO-3_Winn2009_Keck-HIRES.csv",
     .measuredBy = "Winn et al. 2009, Keck/HIRES",
     .fitVsini = true,
-    .lambdaSource = "Hirano et al. 2011",
-    .geometrySource = "Prior-Datei",
-    .references = "Winn et al. 2009, ApJ 700, 302 (Messwerte); Hirano et al. 2011, PASJ 63, "
-                  "L57; Johns-Krull et al. 2008, ApJ 677, 657",
+    .lambdaSource = "Winn et al. 2009",
+    .geometrySource = "Winn et al. 2008",
+    .references = "Winn et al. 2009, ApJ 700, 302 (Messwerte, λ); Winn et al. 2008, "
+                  "arXiv:0804.4475 (Geometrie); Johns-Krull et al. 2008, ApJ 677, 657; "
+                  "Wikipedia",
+    .windowNote = {},
+    .remark = "Mehr als im Spektrum: Das Modell gibt zu wenig Ausschlag; schneller dreht "
+              "der Stern nicht.",
     .pictureWidth = 425,
     .pictureHeight = 200,
     .shownWidth = 425,
@@ -85,11 +93,11 @@ const PublishedSystem kXo3b{
 const PublishedSystem kWasp3b{
     .lambdaDeg = {3.3, B::Published},
     .vsiniKms = {13.4, B::Published},
-    .b = {0.43, B::Derived},
+    .b = {0.51, B::Catalogue},
     .rpRs = {0.1052, B::Derived},
     .aRs = {4.95, B::Derived},
     .periodDays = {1.846834, B::Published},
-    .kMs = {250, B::Assumed},
+    .kMs = {250, B::Unchecked},
     .ecc = 0,
     .omegaDeg = 90,
     .measuredData = {},
@@ -99,6 +107,8 @@ const PublishedSystem kWasp3b{
     .geometrySource = "exoplanet.eu",
     .references = "Tripathi et al. 2010, ApJ 715, 421; Simpson et al. 2010, "
                   "arXiv:0912.3643; Pollacco et al. 2008, MNRAS; exoplanet.eu",
+    .windowNote = "Katalogwerte für b streuen von 0,43 bis 0,51",
+    .remark = {},
     .pictureWidth = 425,
     .pictureHeight = 200,
     .shownWidth = 425,
@@ -106,7 +116,7 @@ const PublishedSystem kWasp3b{
 };
 
 const PublishedSystem kHatP3{
-    .lambdaDeg = {0, B::Assumed},
+    .lambdaDeg = {21.2, B::Unchecked},
     .vsiniKms = {1.4, B::Catalogue},
     .b = {0.53, B::Derived},
     .rpRs = {0.1064, B::Derived},
@@ -118,10 +128,13 @@ const PublishedSystem kHatP3{
     .measuredData = {},
     .measuredBy = {},
     .fitVsini = false,
-    .lambdaSource = {},
+    .lambdaSource = "Mancini et al. 2018",
     .geometrySource = "exoplanet.eu",
-    .references = "Torres et al. 2007, ApJ 666, L121; Wikipedia-Box; exoplanet.eu; "
-                  "λ angenommen (gemessen: Mancini et al. 2018, A&A 613, A41)",
+    .references = "Mancini et al. 2018, A&A 613, A41; Torres et al. 2007, ApJ 666, L121; "
+                  "Wikipedia; exoplanet.eu",
+    .windowNote = "Herkunft des b im Beispiel unbekannt",
+    .remark = "v sin i = 1,4 km/s aus der Sternbox; Tabellen nennen auch etwa 0,5 km/s "
+              "(nicht geprüft)",
     .pictureWidth = 425,
     .pictureHeight = 206,
     .shownWidth = 425,
@@ -145,6 +158,8 @@ const PublishedSystem kHatP18b{
     .geometrySource = "Hartman et al. 2011",
     .references = "Esposito et al. 2014, A&A 564, L13; Hartman et al. 2011, "
                   "ApJ 726, 52",
+    .windowNote = "Unterschied unter der Unsicherheit von b (±0,06)",
+    .remark = {},
     .pictureWidth = 425,
     .pictureHeight = 200,
     .shownWidth = 425,
@@ -153,12 +168,12 @@ const PublishedSystem kHatP18b{
 
 const PublishedSystem kHatP14b{
     .lambdaDeg = {189.1, B::Published},
-    .vsiniKms = {8.0, B::Assumed},
+    .vsiniKms = {8.4, B::Unchecked},
     .b = {0.891, B::Published},
     .rpRs = {0.0805, B::Catalogue},
     .aRs = {8.87, B::Catalogue},
     .periodDays = {4.627669, B::Published},
-    .kMs = {200, B::Assumed},
+    .kMs = {218.6, B::Derived},
     .ecc = 0.107,
     .omegaDeg = 99,
     .measuredData = {},
@@ -168,6 +183,9 @@ const PublishedSystem kHatP14b{
     .geometrySource = "Torres et al. 2010",
     .references = "Winn et al. 2011, AJ 141, 63; Torres et al. 2010, ApJ 715, 458; "
                   "exoplanet.eu",
+    .windowNote = {},
+    .remark = "K = 218,6 m/s berechnet aus Planeten- und Sternmasse, P, e und i (Torres et al. "
+              "2010)",
     .pictureWidth = 425,
     .pictureHeight = 205,
     .shownWidth = 425,
@@ -190,15 +208,22 @@ const PublishedSystem kWasp8b{
     .lambdaSource = "Queloz et al. 2010",
     .geometrySource = "exoplanet.eu",
     .references = "Queloz et al. 2010, A&A 517, L1 (nach Bourrier et al. 2017); "
-                  "Wikipedia-Box; exoplanet.eu",
+                  "Wikipedia; exoplanet.eu",
+    .windowNote = {},
+    .remark = {},
     .pictureWidth = 425,
     .pictureHeight = 206,
     .shownWidth = 425,
     .shownHeight = 206,
 };
 
+// Three measurements disagree: Bayliss et al. 2010 give +167.4 +- 11.2 deg, Triaud et al. 2010
+// beta = 148.5 deg, which is lambda = -148.5 deg (their beta is -lambda), and Anderson et al. 2010
+// about -150 deg. The sign decides on which half of the star the planet stands at mid-transit and
+// so which way the curve leans. Triaud's value is the most precise, Anderson's agrees with it, and
+// its sign is the one of the window's example, so picture and window lean the same way.
 const PublishedSystem kWasp17b{
-    .lambdaDeg = {167.4, B::Published},
+    .lambdaDeg = {-148.5, B::Published},
     .vsiniKms = {10.6, B::Catalogue},
     .b = {0.39, B::Derived},
     .rpRs = {0.1302, B::Derived},
@@ -210,9 +235,12 @@ const PublishedSystem kWasp17b{
     .measuredData = {},
     .measuredBy = {},
     .fitVsini = false,
-    .lambdaSource = "Bayliss et al. 2010",
+    .lambdaSource = "Triaud et al. 2010",
     .geometrySource = "Wikipedia",
-    .references = "Bayliss et al. 2010, ApJ 722, L224; Wikipedia-Boxen",
+    .references = "Triaud et al. 2010, A&A 524, A25; Anderson et al. 2010, ApJ 709, 159; "
+                  "Bayliss et al. 2010, ApJ 722, L224; Wikipedia",
+    .windowNote = "Seite wie bei Triaud, Winkel wie bei Bayliss",
+    .remark = "Bayliss et al. 2010 fanden λ = +167,4°: Die Kurve wäre umgekehrt schief.",
     .pictureWidth = 425,
     .pictureHeight = 200,
     .shownWidth = 425,
@@ -221,8 +249,8 @@ const PublishedSystem kWasp17b{
 
 const PublishedSystem kWasp79b{
     .lambdaDeg = {-95.2, B::Published},
-    .vsiniKms = {19.1, B::Assumed},
-    .b = {0.52, B::Derived},
+    .vsiniKms = {19.1, B::Unchecked},
+    .b = {0.56, B::Catalogue},
     .rpRs = {0.0990, B::Derived},
     .aRs = {6.57, B::Derived},
     .periodDays = {3.66239094, B::Catalogue},
@@ -234,7 +262,10 @@ const PublishedSystem kWasp79b{
     .fitVsini = false,
     .lambdaSource = "Brown et al. 2017",
     .geometrySource = "exoplanet.eu",
-    .references = "Brown et al. 2017, MNRAS 464, 810; exoplanet.eu",
+    .references = "Brown et al. 2017, MNRAS 464, 810; Addison et al. 2013, ApJL; "
+                  "exoplanet.eu",
+    .windowNote = "folgt Addison et al. 2013 (λ = −106°)",
+    .remark = {},
     .pictureWidth = 425,
     .pictureHeight = 200,
     .shownWidth = 425,

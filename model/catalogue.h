@@ -15,7 +15,8 @@ enum class Basis {
     Published, // read in the paper named with it (its text or abstract)
     Catalogue, // a compiled catalogue or an encyclopedia star box; the paper is not always named
     Derived,   // computed from published or catalogue values
-    Assumed,   // not found in any stored copy; the picture says "angenommen"
+    Unchecked, // measured and published, but no stored copy of the paper giving it was read; the
+               // picture marks it "nicht an der Quelle geprüft"
 };
 
 struct Sourced {
@@ -49,7 +50,12 @@ struct PublishedSystem {
     std::string_view lambdaSource;   // short citation for the picture: "Narita et al. 2010"
     std::string_view geometrySource; // where b, Rp/R* and a/R* come from, short
     std::string_view references;     // the full citations of every number, for the sources list
-    int pictureWidth;                // of the measured-data picture ImageN
+    // Why the window's example crosses the star on another chord than this picture (its b or
+    // lambda differ beyond the rounding of the window's texts); empty where the two agree. The
+    // caption prints it after the window's values.
+    std::string_view windowNote;
+    std::string_view remark; // one more caption line where a value needs a word of explanation
+    int pictureWidth;        // of the measured-data picture ImageN
     int pictureHeight;
     int shownWidth; // of its control: Image4 and Image5 are stretched to it
     int shownHeight;

@@ -1,7 +1,10 @@
 #include "tools/comparison.h"
 
+#include "model/textform.h"
+
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace swing
 {
@@ -9,7 +12,26 @@ namespace swing
 namespace
 {
 
-bool assumed(const model::Sourced& v) { return v.basis == model::Basis::Assumed; }
+bool unchecked(const model::Sourced& v) { return v.basis == model::Basis::Unchecked; }
+
+// An angle in degrees brought into -180 < a <= 180.
+double halfTurn(double degrees)
+{
+    double a = std::fmod(degrees, 360.0);
+    if (a <= -180)
+        a += 360;
+    if (a > 180)
+        a -= 360;
+    return a;
+}
+
+// Half a unit of the last digit of a text like "0,53" or "47".
+double textRounding(const std::string& text)
+{
+    const std::size_t comma = text.find(',');
+    const int decimals = comma == std::string::npos ? 0 : int(text.size() - comma - 1);
+    return 0.5 * std::pow(10.0, -decimals) + 1e-9;
+}
 
 // The decimals a number is printed with: as many as the record gives, at most five.
 int decimalsOf(double value)
@@ -55,6 +77,41 @@ std::string germanText(double value, int decimals)
     return text;
 }
 
+WindowChord windowChord(const model::CatalogueEntry& entry)
+{
+    // Star centre (260, 260), radius 200 pixels; y turned upwards.
+    const double sx = (entry.startX - 260) / 200.0;
+    const double sy = (260 - entry.startY) / 200.0;
+    const double a = entry.lambdaDeg * std::numbers::pi / 180;
+    // The offset of the line along the left normal of the travel direction (-sin a, cos a).
+    const double left = -sx * std::sin(a) + sy * std::cos(a);
+    const bool centreOnRight = left > 0;
+    return {std::abs(left), halfTurn(centreOnRight ? -entry.lambdaDeg : entry.lambdaDeg),
+            centreOnRight};
+}
+
+double windowLambda(const model::CatalogueEntry& entry, double paperLambda)
+{
+    const double a = windowChord(entry).centreOnRight ? -paperLambda : paperLambda;
+    return a - 360 * std::floor(a / 360);
+}
+
+std::string windowLambdaText(const model::CatalogueEntry& entry)
+{
+    return model::formatGeneral(entry.lambdaDeg, ",");
+}
+
+bool pictureChordIsWindows(const model::CatalogueEntry& entry)
+{
+    const model::PublishedSystem& s = *entry.published;
+    const double lambdaGap =
+        std::abs(halfTurn(windowLambda(entry, s.lambdaDeg.value) - entry.lambdaDeg));
+    const std::string bText(entry.bText);
+    const double b = std::stod(std::string(bText).replace(bText.find(','), 1, "."));
+    return lambdaGap <= textRounding(windowLambdaText(entry)) &&
+           std::abs(s.b.value - b) <= textRounding(bText);
+}
+
 std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
                                       const std::optional<FitWithVsini>& fit)
 {
@@ -68,14 +125,17 @@ std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
     else
         out.push_back({"Nur Modell: Messwerte dieses Transits liegen uns nicht vor", false});
 
-    std::string spin = "Modell: λ = " + number(p.lambdaDeg) + "°";
-    if (!assumed(s.lambdaDeg))
-        spin += " (" + std::string(s.lambdaSource) + ")";
+    // Lambda as the paper counts it, then as the window does for the example's chord.
+    std::string spin =
+        "Modell: λ = " + number(p.lambdaDeg) + "° (" + std::string(s.lambdaSource) +
+        ") = " + germanText(windowLambda(entry, p.lambdaDeg), decimalsOf(p.lambdaDeg)) +
+        "° im Programm";
     if (fit) {
-        out.push_back({spin + "; Transitmitte und Nullpunkt an die Punkte angepasst", false});
+        out.push_back({spin, false});
         if (s.fitVsini)
             out.push_back({"v sin i = " + germanText(p.vsiniKms, 1) +
-                               " km/s an die Punkte angepasst (aus dem Spektrum: " +
+                               " km/s, Transitmitte, Nullpunkt an die Punkte angepasst "
+                               "(Spektrum: " +
                                number(s.vsiniKms.value) + " km/s)",
                            false});
     } else {
@@ -87,9 +147,16 @@ std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
                        "); Randverdunkelung u = " + number(p.limbU) + " wie im Programm",
                    false});
 
+    if (!pictureChordIsWindows(entry))
+        out.push_back({"Beispiel im Programm: λ = " + windowLambdaText(entry) +
+                           "°, b = " + std::string(entry.bText) + " – " + std::string(s.windowNote),
+                       false});
+    if (!s.remark.empty())
+        out.push_back({std::string(s.remark), false});
+
     std::string list;
     const auto add = [&](const model::Sourced& v, const std::string& text) {
-        if (!assumed(v))
+        if (!unchecked(v))
             return;
         list += (list.empty() ? "" : ", ") + text;
     };
@@ -102,7 +169,7 @@ std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
     add(s.periodDays, "P = " + number(p.periodDays) + " d");
     add(s.kMs, "Bahnamplitude K = " + number(p.kMs) + " m/s");
     if (!list.empty())
-        out.push_back({"angenommen (nicht gemessen): " + list, true});
+        out.push_back({"nicht an der Quelle geprüft: " + list, true});
     return out;
 }
 

@@ -18,14 +18,34 @@ Params drawnParams(const model::PublishedSystem& s, const std::optional<FitWithV
 // A number as German text: decimal comma and a true minus sign (U+2212), UTF-8.
 std::string germanText(double value, int decimals);
 
+// The window's example chord in the papers' terms. The window measures lambda as the screen
+// direction of travel, counterclockwise from rightwards, 0 to 360 degrees; the papers measure it
+// from -180 to 180 degrees, and for a chord that passes the star centre on the planet's left
+// (looking along its travel) with the opposite sign. Both descriptions give the same curve.
+struct WindowChord {
+    double b;           // distance of the path's line from the star centre, in star radii
+    double paperLambda; // the same chord's lambda as the papers count it
+    bool centreOnRight; // the star centre lies right of the planet's travel: the sign flips
+};
+WindowChord windowChord(const model::CatalogueEntry& entry);
+
+// A paper's lambda in the window's convention, on the side of the window's example chord.
+double windowLambda(const model::CatalogueEntry& entry, double paperLambda);
+
+// The window's lambda text (Edit2, German locale) and whether the picture's chord is the window's
+// within the rounding of its texts: lambda to the last digit of Edit2, b to the last of Edit1.
+std::string windowLambdaText(const model::CatalogueEntry& entry);
+bool pictureChordIsWindows(const model::CatalogueEntry& entry);
+
 struct CaptionLine {
     std::string text;
-    bool assumed; // the line of assumed values, drawn so that it stands out
+    bool unchecked; // the line of values not read at their source, drawn so that it stands out
 };
 
 // The caption lines under the plot, in order: where the points come from (or that there are none),
-// the model's spin-orbit angle and rotation, its geometry and limb darkening, and the assumed
-// values. Every number is the one drawnParams gives.
+// the model's spin-orbit angle in both conventions and its rotation, its geometry and limb
+// darkening, the window's example where its chord differs and why, a remark, and the values not
+// read at their source. Every number is the one drawnParams gives.
 std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
                                       const std::optional<FitWithVsini>& fit = {});
 

@@ -1,13 +1,18 @@
 #include "tools/pages.h"
 
+#include "model/catalogue.h"
 #include "model/picture.h"
+#include "tools/comparison.h"
 #include "tools/drawing.h"
 #include "tools/plots.h"
+#include "tools/swingmodel.h"
+#include "tools/texts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -34,58 +39,21 @@ void drawDocument(QPainter& painter, const QTextDocument& doc, QPointF topLeft)
     painter.restore();
 }
 
-// Running text of the information page, in the order of the seven points it explains. Soft hyphens
-// (&shy;) in the long words keep the justified lines from gaping.
-const QString kLeftColumn = QStringLiteral(
-    "<p align=\"justify\"><b>Worum geht es?</b> Wenn ein Planet um einen Stern kreist, bewegt "
-    "sich auch der Stern ein kleines Stück hin und her. Astronomen messen seine "
-    "<b>Radial&shy;geschwindigkeit</b>: wie schnell er sich auf uns zu oder von uns weg bewegt. "
-    "Zieht der Planet von der Erde aus gesehen vor der Stern&shy;scheibe vorbei, nennt man das "
-    "einen <b>Transit</b>. Während des Transits ändert sich die Radial&shy;geschwindigkeits&shy;"
-    "kurve ein klein wenig. Diese kleine Änderung ist der Veltrano-Effekt.</p>"
-
-    "<p align=\"justify\"><b>Wann passiert das?</b> Beim Transit steht der Planet genau "
-    "zwischen uns und dem Stern. Auf einer Kreis&shy;bahn kreuzt die Kurve dann gerade die "
-    "Null&shy;linie; auf einer elliptischen Bahn kann sie daneben liegen (bei XO-3&nbsp;b um "
-    "rund 420&nbsp;m/s). Genau während des Transits zeigt die Kurve einen kleinen "
-    "Ausschlag.</p>"
-
-    "<p align=\"justify\"><b>Woher kommt der Ausschlag?</b> Der Stern dreht sich um seine Achse. "
-    "Eine Hälfte kommt auf uns zu, ihr Licht ist ins Blaue verschoben. Die andere Hälfte entfernt "
-    "sich, ihr Licht ist ins Rote verschoben. Ein Teleskop sieht die Hälften nicht getrennt, "
-    "es misst ihre Mischung. Deckt der dunkle Planet einen Teil der "
-    "blau&shy;verschobenen "
-    "Hälfte ab, überwiegt das rot&shy;verschobene Licht. Der Stern scheint sich dann ein wenig von "
-    "uns zu entfernen: Die Kurve schlägt etwas nach oben aus. Steht der Planet vor der "
-    "rot&shy;verschobenen Hälfte, ist es umgekehrt, und die Kurve schlägt nach unten aus.</p>"
-
-    "<p align=\"justify\"><b>Was simuliert das Programm?</b> Das Programm zeigt, wie sich die "
-    "Kurve während des Transits ändert. Die Geschwindigkeiten der Stern&shy;oberfläche sind als "
-    "Farben auf der Stern&shy;scheibe dargestellt: Blau ist die Hälfte, die auf uns zukommt, Rot "
-    "die Hälfte, die sich entfernt. Je kräftiger die Farbe, desto schneller bewegt sich die "
-    "Oberfläche dort auf uns zu oder von uns weg (entlang der Blick&shy;richtung). Der "
-    "Stern dreht sich am Äquator schneller als an den Polen (<b>differentielle Rotation</b>); "
-    "auch das ist berück&shy;sichtigt. Außerdem lässt sich die <b>Rand&shy;verdunkelung</b> "
-    "einschalten (ein lineares Gesetz). Damit kommt die Simulation echten Sternen näher.</p>");
-
-const QString kRightColumn = QStringLiteral(
-    "<p align=\"justify\"><b>Warum wird der Rand blasser?</b> Der Rand eines echten Sterns ist "
-    "dunkler als seine Mitte: die <b>Rand&shy;verdunkelung</b>. Weil vom Rand weniger Licht "
-    "kommt, trägt er auch weniger zur gemessenen Geschwindigkeit bei. Das farbige Bild zeigt "
-    "diesen Beitrag: Mit Rand&shy;verdunkelung sind seine Farben zum Rand hin blasser, obwohl "
-    "sich die Oberfläche dort nicht langsamer bewegt.</p>"
-
-    "<p align=\"justify\"><b>Wie rechnet das Programm?</b> In jedem Zeitschritt des Transits "
-    "addiert das Programm die Rotwerte und die Blauwerte aller Bildpunkte, die von der dunklen "
-    "Planeten&shy;scheibe auf der Stern&shy;scheibe verdeckt werden. Der Unterschied der beiden "
-    "Summen ergibt die Geschwin&shy;digkeits&shy;information und damit den nächsten Punkt der "
-    "Kurve.</p>"
-
-    "<p align=\"justify\"><b>Vergleich mit echten Sternen:</b> Unter „Messwerte“ findest du zu "
-    "jedem Beispiel&shy;planeten eine Vergleichs&shy;kurve. Neun der zehn Kurven sind Modelle, "
-    "berechnet aus veröffentlichten Daten des Planeten; einige Werte darin sind angenommen und "
-    "rot markiert. Nur bei XO-3&nbsp;b sind echte Messpunkte eingezeichnet. Vergleiche selbst: "
-    "Steigt oder fällt die simulierte Kurve zuerst?</p>");
+// The largest swing of WASP 17 b's comparison curve in units of its orbital semi-amplitude K, as
+// the information page quotes it.
+QString wasp17SwingOverK()
+{
+    const model::CatalogueEntry* entry = model::findByCaption("WASP 17 b");
+    if (entry == nullptr)
+        throw Failure("the catalogue has no WASP 17 b");
+    const swing::Params p = swing::drawnParams(*entry->published);
+    const swing::Contacts c = swing::contacts(p);
+    double largest = 0;
+    for (int i = 0; i <= 400; ++i)
+        largest = std::max(
+            largest, std::abs(swing::transitSwing(p, c.first + (c.last - c.first) * i / 400)));
+    return germanNumber(largest / p.kMs, 1);
+}
 
 QImage toQImage(const model::Picture& picture)
 {
@@ -181,14 +149,14 @@ void drawInformationPage(const QString& dir)
     painter.setPen(QPen(kRule, 1));
     painter.drawLine(QPointF(30, 64.5), QPointF(kWidth - 30, 64.5));
 
-    constexpr double kColumnTop = 80;
+    constexpr double kColumnTop = 72;
     constexpr double kColumnWidth = 440;
     constexpr double kLeftX = 36;
     constexpr double kRightX = kWidth - 36 - kColumnWidth;
-    constexpr double kBottom = kHeight - 20;
+    constexpr double kBottom = kHeight - 12;
 
     // Two framed illustrations side by side in the lower right, captions beneath them.
-    constexpr double kSquare = 210;
+    constexpr double kSquare = 125;
     constexpr double kGap = 20;
     constexpr double kCaptionHeight = 18;
     const double squareTop = kBottom - kCaptionHeight - kSquare;
@@ -197,11 +165,11 @@ void drawInformationPage(const QString& dir)
     const QRectF limb(firstLeft + kSquare + kGap, squareTop, kSquare, kSquare);
     drawStarIllustration(painter, plain, model::StarKind::Plain, -0.45);
     drawStarIllustration(painter, limb, model::StarKind::LimbDarkened, 0.35);
-    const QFont captionFont = textFont(12);
+    const QFont captionFont = textFont(11);
     painter.setFont(captionFont);
     painter.setPen(Qt::black);
-    const QString plainCaption = QStringLiteral("ohne Randverdunkelung");
-    const QString limbCaption = QStringLiteral("mit Randverdunkelung");
+    const QString plainCaption = QString::fromUtf8(texts::kIllustrationPlain);
+    const QString limbCaption = QString::fromUtf8(texts::kIllustrationLimb);
     checkedWidth(captionFont, plainCaption, kSquare, "illustration caption");
     checkedWidth(captionFont, limbCaption, kSquare, "illustration caption");
     painter.drawText(QRectF(plain.left(), plain.bottom() + 3, kSquare, 15), Qt::AlignCenter,
@@ -209,11 +177,13 @@ void drawInformationPage(const QString& dir)
     painter.drawText(QRectF(limb.left(), limb.bottom() + 3, kSquare, 15), Qt::AlignCenter,
                      limbCaption);
 
-    const QFont bodyFont = textFont(14);
-    const auto left = layoutText(kLeftColumn, bodyFont, kColumnWidth, kBottom - kColumnTop,
+    const QFont bodyFont = textFont(13);
+    const QString leftText = QString::fromUtf8(texts::kInformationLeft).arg(wasp17SwingOverK());
+    const auto left = layoutText(leftText, bodyFont, kColumnWidth, kBottom - kColumnTop,
                                  QStringLiteral("information page, left column"));
-    const auto right = layoutText(kRightColumn, bodyFont, kColumnWidth, squareTop - 16 - kColumnTop,
-                                  QStringLiteral("information page, right column"));
+    const auto right =
+        layoutText(QString::fromUtf8(texts::kInformationRight), bodyFont, kColumnWidth,
+                   squareTop - 10 - kColumnTop, QStringLiteral("information page, right column"));
     drawDocument(painter, *left, QPointF(kLeftX, kColumnTop));
     drawDocument(painter, *right, QPointF(kRightX, kColumnTop));
     painter.end();
@@ -225,15 +195,7 @@ void drawTip(const QString& dir)
     QImage tip = whitePicture(426, 138);
     QPainter painter(&tip);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QString html = QStringLiteral(
-        "<p style=\"margin-bottom:4px\"><b>Tipp: So legst du die Bahn des Planeten fest</b></p>"
-        "<ul style=\"margin-top:0px\">"
-        "<li>Drücke auf dem gewünschten Startpunkt die linke Maustaste.</li>"
-        "<li>Halte die linke Maustaste gedrückt.</li>"
-        "<li>Ziehe die Maus bis zum gewünschten Endpunkt.</li>"
-        "<li>Lass die linke Maustaste los.</li>"
-        "<li>Klicke auf „START“.</li>"
-        "</ul>");
+    const QString html = QString::fromUtf8(texts::kTip);
     const auto doc = layoutText(html, textFont(14), 426 - 24, 138 - 16, QStringLiteral("tip"));
     drawDocument(painter, *doc, QPointF(12, 8));
     painter.end();
@@ -245,9 +207,11 @@ void drawSources(const QString& dir)
     QImage sources = whitePicture(486, 207);
     QPainter painter(&sources);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QString html = QStringLiteral(
-        "<p style=\"margin-bottom:1px\"><b>Quellen der Bilder unter „Messwerte“</b></p>"
-        "<ul style=\"margin-top:0px; margin-bottom:0px; margin-left:-24px\">");
+    // The list is indented so that its bullets stand inside the picture.
+    QString html = QStringLiteral("<p style=\"margin-bottom:1px\"><b>%1</b></p>"
+                                  "<ul style=\"margin-top:0px; margin-bottom:0px; "
+                                  "margin-left:-14px\">")
+                       .arg(QString::fromUtf8(texts::kSourcesHeading).toHtmlEscaped());
     for (const auto& row : sourceRows())
         html += QStringLiteral("<li><b>%1</b>: %2</li>")
                     .arg(row.designation.toHtmlEscaped(), row.reference.toHtmlEscaped());

@@ -31,7 +31,7 @@ const QColor kTrend(150, 150, 150);
 const QColor kPoints(125, 40, 165);
 const QColor kContact(175, 175, 175);
 const QColor kDarkGrey(80, 80, 80);
-const QColor kAssumed(170, 0, 0);
+const QColor kUnchecked(170, 0, 0);
 
 QByteArray readResource(std::string_view path)
 {
@@ -160,7 +160,9 @@ Content computeContent(const model::CatalogueEntry& entry)
     for (int i = 0; i <= kSamples; ++i) {
         const double x = out.xMin + (out.xMax - out.xMin) * i / kSamples;
         const double phase = x / toHours;
-        const double trend = withTrend ? swing::orbitalTrend(p, phase) : 0.0;
+        // Zero is the system's mean velocity: the star's orbital velocity itself, which on an
+        // eccentric orbit is K e cos(w) away from zero at mid-transit.
+        const double trend = withTrend ? swing::orbitalVelocity(p, phase) : 0.0;
         out.model.emplace_back(x, trend + swing::transitSwing(p, phase));
         if (withTrend)
             out.trend.emplace_back(x, trend);
@@ -203,7 +205,7 @@ void drawPlot(QPainter& painter, const model::CatalogueEntry& entry, const Conte
     const QFont tickFont = textFont(10);
     const QFont labelFont = textFont(10);
     const QFont captionFont = textFont(10);
-    const QFont assumedFont = textFont(10, true);
+    const QFont uncheckedFont = textFont(10, true);
     const QFontMetricsF tickMetrics(tickFont);
     const double lineHeight = 12;
 
@@ -278,9 +280,9 @@ void drawPlot(QPainter& painter, const model::CatalogueEntry& entry, const Conte
     // The vertical axis's title stands above it, level, with the sign convention.
     const QString yTitle =
         content.data.empty()
-            ? QStringLiteral("Radialgeschwindigkeit in m/s (positiv: Stern entfernt sich, "
-                             "Rotverschiebung)")
-            : QStringLiteral("Radialgeschwindigkeit minus Bahnbewegung in m/s (positiv: "
+            ? QStringLiteral("Radialgeschwindigkeit in m/s, 0 = Mittel des Systems (+: Stern "
+                             "entfernt sich)")
+            : QStringLiteral("Radialgeschwindigkeit minus Bahnbewegung in m/s (+: Stern "
                              "entfernt sich)");
     checkedWidth(labelFont, yTitle, width - 8, name + " y axis title");
     painter.setPen(Qt::black);
@@ -371,13 +373,14 @@ void drawPlot(QPainter& painter, const model::CatalogueEntry& entry, const Conte
     painter.drawText(QRectF(plot.left(), plot.bottom() + 13, plot.width(), 13), Qt::AlignCenter,
                      xTitle);
 
-    // Captions: the points, the model, its geometry, and what is assumed.
+    // Captions: the points, the model, its geometry, the window's example, and what was not read
+    // at its source.
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const QString text = QString::fromStdString(captions[i].text);
-        const QFont& font = captions[i].assumed ? assumedFont : captionFont;
+        const QFont& font = captions[i].unchecked ? uncheckedFont : captionFont;
         painter.setFont(font);
         checkedWidth(font, text, width - 8, name + " caption");
-        painter.setPen(captions[i].assumed ? kAssumed : QColor(Qt::black));
+        painter.setPen(captions[i].unchecked ? kUnchecked : QColor(Qt::black));
         painter.drawText(QPointF(4, captionTop + lineHeight * double(i + 1) - 2), text);
     }
 }

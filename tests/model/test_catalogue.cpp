@@ -70,7 +70,7 @@ TEST(Catalogue, EveryExampleHasItsPublishedSystem)
         EXPECT_LT(s.b.value, 1 + s.rpRs.value); // the planet crosses the star
         EXPECT_GT(s.periodDays.value, 0);
         EXPECT_GE(s.vsiniKms.value, 0);
-        EXPECT_EQ(s.lambdaSource.empty(), s.lambdaDeg.basis == model::Basis::Assumed);
+        EXPECT_FALSE(s.lambdaSource.empty());
         EXPECT_EQ(s.fitVsini, !s.measuredData.empty());
         const bool stretched = e.measuredImage == 4 || e.measuredImage == 5;
         EXPECT_EQ(s.shownWidth, 425);

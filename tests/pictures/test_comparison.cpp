@@ -1,11 +1,13 @@
-// The measured-data pictures against the catalogue record they are drawn from: the numbers the
-// captions cite are the numbers the model is drawn with, assumed values are named, the limb
-// darkening is the simulation's, and the XO-3 b curve fits its measured points.
+// The measured-data pictures against the catalogue record they are drawn from and the window's
+// example: the numbers the captions cite are the numbers the model is drawn with, values not read
+// at their source are named, each picture crosses the star on the window's chord or says why not,
+// the limb darkening is the simulation's, and the XO-3 b curve fits its measured points.
 
 #include "model/catalogue.h"
 #include "model/picture.h"
 #include "tools/comparison.h"
 #include "tools/planetdata.h"
+#include "tools/texts.h"
 
 #include <cmath>
 #include <fstream>
@@ -72,11 +74,11 @@ TEST(Comparison, CaptionsCiteTheValuesThePictureIsDrawnWith)
         const model::PublishedSystem& s = *entry.published;
         const auto fit = s.fitVsini ? fitOf(s) : std::nullopt;
         const swing::Params drawn = swing::drawnParams(s, fit);
-        std::string all, assumedLine;
+        std::string all, uncheckedLine;
         for (const auto& line : swing::captionLines(entry, fit)) {
             all += line.text + "\n";
-            if (line.assumed)
-                assumedLine = line.text;
+            if (line.unchecked)
+                uncheckedLine = line.text;
         }
         const struct {
             const char* label;
@@ -91,7 +93,7 @@ TEST(Comparison, CaptionsCiteTheValuesThePictureIsDrawnWith)
             ASSERT_TRUE(value.has_value()) << c.label << " missing in\n" << all;
             EXPECT_NEAR(*value, c.value, decimalsTolerance(all, c.label)) << c.label;
         }
-        // Every assumed value stands in the marked line, with the number that is drawn.
+        // Every value not read at its source stands in the marked line, with the number drawn.
         const struct {
             model::Sourced field;
             const char* label;
@@ -100,20 +102,81 @@ TEST(Comparison, CaptionsCiteTheValuesThePictureIsDrawnWith)
                       {s.vsiniKms, "v sin i = ", drawn.vsiniKms},
                       {s.kMs, "K = ", drawn.kMs}};
         for (const auto& f : fields) {
-            if (f.field.basis != model::Basis::Assumed)
+            if (f.field.basis != model::Basis::Unchecked)
                 continue;
-            const auto value = cited(assumedLine, f.label);
-            ASSERT_TRUE(value.has_value()) << f.label << " not marked as assumed";
-            EXPECT_NEAR(*value, f.value, decimalsTolerance(assumedLine, f.label));
+            const auto value = cited(uncheckedLine, f.label);
+            ASSERT_TRUE(value.has_value()) << f.label << " not marked as unchecked";
+            EXPECT_NEAR(*value, f.value, decimalsTolerance(uncheckedLine, f.label));
         }
         EXPECT_EQ(all.find("Nur Modell") != std::string::npos, s.measuredData.empty());
-        EXPECT_EQ(!assumedLine.empty(), s.lambdaDeg.basis == model::Basis::Assumed ||
-                                            s.vsiniKms.basis == model::Basis::Assumed ||
-                                            s.kMs.basis == model::Basis::Assumed);
+        const auto isUnchecked = [](const model::Sourced& v) {
+            return v.basis == model::Basis::Unchecked;
+        };
+        EXPECT_EQ(!uncheckedLine.empty(), isUnchecked(s.lambdaDeg) || isUnchecked(s.vsiniKms) ||
+                                              isUnchecked(s.b) || isUnchecked(s.rpRs) ||
+                                              isUnchecked(s.aRs) || isUnchecked(s.periodDays) ||
+                                              isUnchecked(s.kMs));
         // The measured points are named where there are any, and their absence where not.
         EXPECT_EQ(all.find("Punkte: Messwerte " + std::string(s.measuredBy)) != std::string::npos,
                   !s.measuredData.empty());
     }
+}
+
+// Each picture against the window's example: the picture's chord, brought into the window's
+// convention on the example's side of the star, is the window's chord within the rounding of the
+// window's texts (Edit2 for lambda, Edit1 for b), or the record says why not and the caption shows
+// the window's values with that reason. The table holds, for every example, the window's chord in
+// the papers' terms as the geometry gives it, and whether the picture draws it.
+TEST(Comparison, PictureCrossesTheStarOnTheWindowsChordOrSaysWhyNot)
+{
+    const struct {
+        const char* caption;
+        double paperLambda; // the window's chord as the papers count lambda
+        bool sameChord;
+    } cases[] = {
+        {"XO-4b", -47, true},       {"HD 189733 b", -0.87, false}, {"XO-3 b", 37, true},
+        {"WASP 3 b", 3.3, false},   {"HAT-P-3", 21, false},        {"HAT-P-18 b", 132, false},
+        {"HAT-P-14 b", -171, true}, {"WASP 8 b", -123, true},      {"WASP 17 b", -167, false},
+        {"WASP 79 b", -106, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const model::CatalogueEntry* entry = model::findByCaption(c.caption);
+        ASSERT_NE(entry, nullptr);
+        const swing::WindowChord chord = swing::windowChord(*entry);
+        EXPECT_NEAR(chord.paperLambda, c.paperLambda, 1e-9);
+        // The geometry's b is the one Edit1 shows.
+        EXPECT_NEAR(chord.b, std::stod(std::string(entry->bText).replace(1, 1, ".")), 0.005);
+        // Back into the window's convention: the example's own lambda.
+        EXPECT_NEAR(swing::windowLambda(*entry, chord.paperLambda), entry->lambdaDeg, 1e-9);
+
+        EXPECT_EQ(swing::pictureChordIsWindows(*entry), c.sameChord);
+        const model::PublishedSystem& s = *entry->published;
+        EXPECT_EQ(s.windowNote.empty(), c.sameChord);
+        std::string all;
+        for (const auto& line : swing::captionLines(*entry))
+            all += line.text + "\n";
+        const std::string windowLine =
+            "Beispiel im Programm: λ = " + swing::windowLambdaText(*entry) +
+            "°, b = " + std::string(entry->bText) + " – " + std::string(s.windowNote);
+        EXPECT_EQ(all.find(windowLine) != std::string::npos, !c.sameChord) << all;
+    }
+}
+
+// Every value was measured by someone; what the pictures may say is only that we did not read it
+// at its source. No text of the pictures claims otherwise.
+TEST(Comparison, NoTextCallsAValueUnmeasured)
+{
+    std::string all = std::string(pictures::texts::kInformationLeft) +
+                      pictures::texts::kInformationRight + pictures::texts::kTip;
+    for (const auto& entry : model::kCatalogue) {
+        all += std::string(entry.published->references) + std::string(entry.published->remark) +
+               std::string(entry.published->windowNote);
+        for (const auto& line : swing::captionLines(entry))
+            all += line.text + "\n";
+    }
+    for (const char* claim : {"nicht gemessen", "angenommen"})
+        EXPECT_EQ(all.find(claim), std::string::npos) << claim;
 }
 
 // The limb-darkened star picture of the simulation divides each colour by the plain one's in the

@@ -1,0 +1,93 @@
+#pragma once
+// The German texts of the information page, the tip and the list of sources, in one place. They
+// are rich text (the subset QTextDocument lays out); soft hyphens (&shy;) in the long words keep
+// the justified lines from gaping.
+
+namespace pictures::texts
+{
+
+// The information page, left column.
+inline constexpr const char* kInformationLeft =
+    "<p align=\"justify\"><b>Worum geht es?</b> Wenn ein Planet um einen Stern kreist, bewegt "
+    "sich auch der Stern ein kleines Stück hin und her. Astronomen messen seine "
+    "<b>Radial&shy;geschwindigkeit</b>: wie schnell er sich auf uns zu oder von uns weg bewegt. "
+    "Zieht der Planet von der Erde aus gesehen vor der Stern&shy;scheibe vorbei, nennt man das "
+    "einen <b>Transit</b>. Während des Transits weicht die Kurve kurz ab: bei langsam drehenden "
+    "Sternen um wenige m/s, bei schnell drehenden um mehr als die Geschwindigkeit der "
+    "Bahn&shy;bewegung selbst (WASP&nbsp;17&nbsp;b: %1-mal so viel). Diese Abweichung ist der "
+    "Veltrano-Effekt.</p>"
+
+    "<p align=\"justify\"><b>Wann passiert das?</b> Beim Transit steht der Planet zwischen uns "
+    "und dem Stern. Auf einer Kreis&shy;bahn geht die Kurve dann gerade durch das Mittel des "
+    "Systems; auf einer elliptischen Bahn kann sie daneben liegen (bei XO-3&nbsp;b um rund "
+    "420&nbsp;m/s). Die silberne <b>Null&shy;linie</b> der Simulation ist die Geschwindigkeit des "
+    "Sterns ohne den Schatten des Planeten; von ihr aus zählt der Ausschlag.</p>"
+
+    "<p align=\"justify\"><b>Woher kommt der Ausschlag?</b> Der Stern dreht sich um seine Achse. "
+    "Eine Hälfte kommt auf uns zu, ihr Licht ist ins Blaue verschoben; die andere entfernt sich, "
+    "ihr Licht ist ins Rote verschoben. Ein Teleskop sieht die Hälften nicht getrennt, es misst "
+    "ihre Mischung. Deckt der dunkle Planet einen Teil der blau&shy;verschobenen Hälfte ab, "
+    "überwiegt das rot&shy;verschobene Licht: Der Stern scheint sich von uns zu entfernen, die "
+    "Kurve schlägt nach oben aus. Vor der rot&shy;verschobenen Hälfte schlägt sie nach unten "
+    "aus.</p>"
+
+    "<p align=\"justify\"><b>Was simuliert das Programm?</b> Die Geschwindigkeiten der "
+    "Stern&shy;oberfläche sind als Farben dargestellt: Blau kommt auf uns zu, Rot entfernt sich; "
+    "je kräftiger die Farbe, desto schneller (entlang der Blick&shy;richtung). Der Stern dreht "
+    "sich am Äquator schneller als an den Polen (<b>differentielle Rotation</b>); das Programm "
+    "berücksichtigt das. Die Vergleichs&shy;kurven unter „Messwerte“ rechnen dagegen mit einem "
+    "starren Stern, der überall gleich schnell dreht. Die <b>Rand&shy;verdunkelung</b> lässt sich "
+    "einschalten (ein lineares Gesetz).</p>"
+
+    "<p align=\"justify\"><b>Warum wird der Rand blasser?</b> Der Rand eines echten Sterns ist "
+    "dunkler als seine Mitte. Weil von dort weniger Licht kommt, trägt er weniger zur gemessenen "
+    "Geschwindigkeit bei. Das farbige Bild zeigt diesen Beitrag: Mit Rand&shy;verdunkelung werden "
+    "die Farben zum Rand hin blasser, obwohl sich die Oberfläche dort nicht langsamer "
+    "bewegt.</p>";
+
+// The information page, right column, above the two illustrations.
+inline constexpr const char* kInformationRight =
+    "<p align=\"justify\"><b>Wie rechnet das Programm?</b> In jedem Zeitschritt addiert es die "
+    "Rot- und die Blauwerte aller Bildpunkte, die der Planet verdeckt; der Unterschied der "
+    "beiden Summen ist der nächste Punkt der Kurve.</p>"
+
+    "<p align=\"justify\"><b>Prograd oder retrograd?</b> Prograd läuft der Planet so um, wie "
+    "sich der Stern dreht: Er zieht von der blauen zur roten Hälfte, im Programm nach rechts. "
+    "Retrograd zieht er von Rot nach Blau, nach links. Ob die Kurve zuerst steigt oder fällt, "
+    "zeigt das nicht immer: Auf steilen Bahnen wie bei WASP&nbsp;8&nbsp;b und WASP&nbsp;79&nbsp;b "
+    "bleibt der Planet fast nur über einer Hälfte.</p>"
+
+    "<p align=\"justify\"><b>Vergleich mit echten Sternen:</b> Unter „Messwerte“ findest du zu "
+    "jedem Beispiel eine Vergleichs&shy;kurve. Alle zehn sind Modelle aus veröffentlichten "
+    "Werten; bei XO-3&nbsp;b stehen echte Messpunkte dabei. Rot gedruckte Werte sind gemessen, "
+    "aber nicht an der Quelle geprüft. Aus der Schiefe der Kurve bestimmen Astronomen λ: "
+    "Welcher Ausschlag größer ist, zeigt, wie die Bahn zum Stern liegt.</p>"
+
+    "<p align=\"justify\"><b>Die Zeichen:</b> <b>λ</b> Winkel zwischen der Bahn des Planeten und "
+    "dem Äquator des Sterns, am Himmel gesehen. <b>b</b> Abstand der Bahn von der "
+    "Stern&shy;mitte in Stern&shy;radien (0: mitten durch, 1: am Rand). <b>v&nbsp;sin&nbsp;i</b> "
+    "wie schnell sich der Sternrand auf uns zu bewegt. <b>Rp/R*</b> Radius des Planeten durch "
+    "Radius des Sterns. <b>u</b> Stärke der Rand&shy;verdunkelung (0: keine).</p>"
+
+    "<p align=\"justify\"><b>Zwei Arten, λ zu zählen:</b> Das Programm gibt die Zugrichtung "
+    "des Planeten an, von rechts aus gegen den Uhrzeiger&shy;sinn (0° bis 360°). Die "
+    "Veröffentlichungen zählen von −180° bis 180°, mit umgekehrtem Vorzeichen, wenn die "
+    "Stern&shy;mitte in Zugrichtung rechts vom Planeten liegt (XO-4b: 47° im Programm, "
+    "veröffentlicht −46,7°). Die Bilder nennen beide Werte.</p>";
+
+inline constexpr const char* kIllustrationPlain = "ohne Randverdunkelung";
+inline constexpr const char* kIllustrationLimb = "mit Randverdunkelung";
+
+inline constexpr const char* kTip =
+    "<p style=\"margin-bottom:4px\"><b>Tipp: So legst du die Bahn des Planeten fest</b></p>"
+    "<ul style=\"margin-top:0px\">"
+    "<li>Drücke auf dem gewünschten Startpunkt die linke Maustaste.</li>"
+    "<li>Halte die linke Maustaste gedrückt.</li>"
+    "<li>Ziehe die Maus bis zum gewünschten Endpunkt.</li>"
+    "<li>Lass die linke Maustaste los.</li>"
+    "<li>Klicke auf „START“.</li>"
+    "</ul>";
+
+inline constexpr const char* kSourcesHeading = "Quellen der Bilder unter „Messwerte“";
+
+} // namespace pictures::texts
