@@ -264,7 +264,7 @@ const PublishedSystem kWasp79b{
     .geometrySource = "exoplanet.eu",
     .references = "Brown et al. 2017, MNRAS 464, 810; Addison et al. 2013, ApJL; "
                   "exoplanet.eu",
-    .windowNote = "folgt Addison et al. 2013 (λ = −106°)",
+    .windowNote = "nach Addison et al. 2013 (−106°, nicht geprüft)",
     .remark = {},
     .pictureWidth = 425,
     .pictureHeight = 200,
