@@ -122,7 +122,8 @@ class Controls
                             std::string_view table) = 0;
     // The curve panel as a picture to the clipboard.
     virtual void copyCurvePicture() = 0;
-    // A short message to the user, in a box of its own.
+    // A short message to the user, in a box of its own: the German text, which the front end
+    // shows in the user's language (texts.h).
     virtual void showMessage(std::string_view text) = 0;
 
     // The whole layout scaled to fill the screen, or the normal window.

@@ -1,5 +1,6 @@
 #include "controller/window.h"
 
+#include "controller/texts.h"
 #include "model/example.h"
 #include "model/geometry.h"
 #include "model/stepper.h"
@@ -102,11 +103,37 @@ void Window::DrawPath()
     c.lineTo(Control::PaintBox3, TransitState.EndX, TransitState.EndY);
 }
 
-void Window::BlankOutputFields()
+void Window::BlankOutputFields() { ShowOutputFields(Outputs::Blank); }
+
+void Window::ShowOutputFields(Outputs what)
 {
-    c.setText(Control::Edit1, model::kBlankField);
-    c.setText(Control::Edit2, model::kBlankField);
+    m_outputs = what;
+    const std::string_view separator = c.decimalSeparator();
+    switch (what) {
+    case Outputs::Layout:
+        break;
+    case Outputs::Blank:
+        c.setText(Control::Edit1, model::kBlankField);
+        c.setText(Control::Edit2, model::kBlankField);
+        break;
+    case Outputs::StartPath:
+        c.setText(Control::Edit1, model::formatFixed(TransitState.ImpactParameter, 2, separator));
+        c.setText(Control::Edit2, "30");
+        break;
+    case Outputs::DrawnPath:
+        c.setText(Control::Edit1, model::formatFixed(TransitState.ImpactParameter, 2, separator));
+        c.setText(Control::Edit2, model::formatFixed(TransitState.SpinOrbitAngle, 1, separator));
+        break;
+    case Outputs::Example:
+        c.setText(Control::Edit2, model::formatGeneral(TransitState.ExampleAngle, separator));
+        c.setText(Control::Edit1, model::formatGeneral(m_shownExample->b, separator));
+        break;
+    }
 }
+
+// The numbers are written again in the new language's form; nothing else changes, neither the
+// state nor a run on the stack.
+void Window::LanguageChange() { ShowOutputFields(m_outputs); }
 
 void Window::EndRunAtStepEnd(RunEnd reason)
 {
@@ -146,9 +173,7 @@ void Window::FormActivate()
     DrawPath();
     TransitState.ImpactParameter = model::CalcImpactParameter(
         TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
-    c.setText(Control::Edit1,
-              model::formatFixed(TransitState.ImpactParameter, 2, c.decimalSeparator()));
-    c.setText(Control::Edit2, "30");
+    ShowOutputFields(Outputs::StartPath);
 }
 
 // Closing the window ends the program, but never under a run that is still on the stack: the
@@ -452,9 +477,7 @@ void Window::PaintBox3MouseMove(int X, int Y)
         TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
     TransitState.SpinOrbitAngle = model::CalcSpinOrbitAngle(
         TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
-    const std::string_view separator = c.decimalSeparator();
-    c.setText(Control::Edit1, model::formatFixed(TransitState.ImpactParameter, 2, separator));
-    c.setText(Control::Edit2, model::formatFixed(TransitState.SpinOrbitAngle, 1, separator));
+    ShowOutputFields(Outputs::DrawnPath);
 }
 
 // The release fixes the end point; b and lambda keep what the last move showed. An end point in
@@ -493,9 +516,8 @@ void Window::LoadExample(const model::CatalogueEntry& entry)
     c.processMessages();
     model::applyExample(TransitState, entry);
     m_example = entry.caption;
-    c.setText(Control::Edit2,
-              model::formatGeneral(TransitState.ExampleAngle, c.decimalSeparator()));
-    c.setText(Control::Edit1, entry.bText); // the catalogue's text, always a comma
+    m_shownExample = &entry;
+    ShowOutputFields(Outputs::Example);
     PlacePlanet();
     c.setPosition(Control::ScrollBar1, model::kExampleSpeedPercent);
     c.setPosition(Control::ScrollBar2, model::kExamplePlanetRadius);
@@ -518,8 +540,8 @@ void Window::RadioButtonClick(int n)
 bool Window::SavingAllowed()
 {
     if (m_runDepth > 0 && !TransitState.Paused) {
-        c.showMessage("Die Kurve wächst noch. Speichern geht, wenn der Lauf zu Ende ist oder "
-                      "angehalten wurde („Pause“).");
+        c.showMessage(VELTRANO_TEXT("Die Kurve wächst noch. Speichern geht, wenn der Lauf zu Ende "
+                                    "ist oder angehalten wurde („Pause“)."));
         return false;
     }
     return true;

@@ -130,6 +130,9 @@ class Window
     void CopyCurveClick();
     // The table of every step drawn on the curve panel since it was last cleared.
     const std::vector<model::DrawnStep>& drawnSteps() const { return m_drawn; }
+    // The user has chosen another language: what the window's own texts show is written again
+    // in it (the numbers with its decimal separator).
+    void LanguageChange();
     // A key pressed anywhere in the window: P is Pause or Weiter, S is Schritt, plus and minus
     // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen.
     void FormKeyPress(Key key);
@@ -148,6 +151,11 @@ class Window
     std::string ExportName(std::string_view what) const;
     // Both output fields emptied: seven blanks each.
     void BlankOutputFields();
+    // What the two output fields show: the layout's texts (before start-up), nothing, the
+    // start-up path (b and the fixed 30), a drawn path's b and lambda, or an example's values.
+    // Kept, so that a new language can show it again.
+    enum class Outputs { Layout, Blank, StartPath, DrawnPath, Example };
+    void ShowOutputFields(Outputs what);
     // The path line on the star view, from the start point towards the end point.
     void DrawPath();
     // When the steps of one run are due: step k after the schedule's start at start + k times
@@ -188,6 +196,8 @@ class Window
     std::vector<model::DrawnStep> m_drawn;
     int m_runsOnPanel = 0;
     std::string m_example; // the caption of the example whose path is in force, or empty
+    Outputs m_outputs = Outputs::Layout;
+    const model::CatalogueEntry* m_shownExample = nullptr; // whose values the fields show
 };
 
 } // namespace controller

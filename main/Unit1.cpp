@@ -1,5 +1,8 @@
 #include "Unit1.h"
 
+#include "controller/texts.h"
+#include "language.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -135,7 +138,11 @@ class FormControls final : public controller::Controls
     {
         QGuiApplication::clipboard()->setImage(m_form.curvePicture());
     }
-    void showMessage(std::string_view s) override { m_form.showWarning(text(s)); }
+    void showMessage(std::string_view s) override
+    {
+        m_form.showWarning(
+            QCoreApplication::translate(controller::kTextContext, std::string(s).c_str()));
+    }
     void setFullScreen(bool on) override { m_form.setScaledFullScreen(on); }
     void closeWindow() override { m_form.close(); }
     void endProgram() override { m_form.endProgram(); }
@@ -175,8 +182,8 @@ void FormControls::saveExport(controller::Export what, std::string_view suggeste
     const QString name = text(suggestedName) + QLatin1Char('-') +
                          QDate::currentDate().toString(Qt::ISODate) +
                          (isTable ? QStringLiteral(".csv") : QStringLiteral(".png"));
-    const QString path = m_form.chooseSaveFile(name, isTable ? QStringLiteral("Tabelle (*.csv)")
-                                                             : QStringLiteral("Bild (*.png)"));
+    const QString path = m_form.chooseSaveFile(name, isTable ? TForm1::tr("Tabelle (*.csv)")
+                                                             : TForm1::tr("Bild (*.png)"));
     if (path.isEmpty())
         return; // the user cancelled
     QSaveFile file(path);
@@ -198,8 +205,7 @@ void FormControls::saveExport(controller::Export what, std::string_view suggeste
         return;
     const QString reason = file.errorString();
     file.cancelWriting();
-    m_form.showWarning(
-        QStringLiteral("„%1“ konnte nicht gespeichert werden: %2").arg(path, reason));
+    m_form.showWarning(TForm1::tr("„%1“ konnte nicht gespeichert werden: %2").arg(path, reason));
 }
 
 // Sleeps in the event loop: a timer for the deadline wakes it if no other event comes first.
@@ -247,6 +253,7 @@ TForm1::TForm1(QWidget* parent)
         child->installEventFilter(this);
     fitScrollExtent();
     connectHandlers();
+    showLanguages();
     behaviour.FormCreate();
 }
 
@@ -260,7 +267,7 @@ std::unique_ptr<FormControls> TForm1::buildControls(TForm1* form)
 
 QString TForm1::askSaveFile(const QString& suggestedName, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Speichern unter"),
+    return QFileDialog::getSaveFileName(this, tr("Speichern unter"),
                                         QDir::home().filePath(suggestedName), filter);
 }
 
@@ -422,20 +429,22 @@ void TForm1::connectHandlers()
     ui.PaintBox2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui.PaintBox2, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("Kurve als Bild speichern …"), this,
+        menu.addAction(tr("Kurve als Bild speichern …"), this,
                        [b] { b->SaveCurvePictureClick(false); });
-        menu.addAction(QStringLiteral("Kurve als Bild in doppelter Größe speichern …"), this,
+        menu.addAction(tr("Kurve als Bild in doppelter Größe speichern …"), this,
                        [b] { b->SaveCurvePictureClick(true); });
-        menu.addAction(QStringLiteral("Kurve als Tabelle speichern …"), this,
+        menu.addAction(tr("Kurve als Tabelle speichern …"), this,
                        [b] { b->SaveCurveTableClick(); });
-        menu.addAction(QStringLiteral("Ansicht als Bild speichern …"), this,
+        menu.addAction(tr("Ansicht als Bild speichern …"), this,
                        [b] { b->SaveViewPictureClick(); });
-        menu.addAction(QStringLiteral("Kurve kopieren"), this, [b] { b->CopyCurveClick(); });
+        menu.addAction(tr("Kurve kopieren"), this, [b] { b->CopyCurveClick(); });
         menu.exec(ui.PaintBox2->mapToGlobal(at));
     });
     auto* save = new QShortcut(QKeySequence::Save, ui.ClientArea);
     connect(save, &QShortcut::activated, this, [b] { b->SaveCurvePictureClick(false); });
     connect(ui.ExampleGroup, &QButtonGroup::buttonToggled, this, &TForm1::RadioToggled);
+    connect(ui.LanguageSwitch, &QLabel::linkActivated, this,
+            [](const QString& code) { language::apply(code); });
     connect(ui.TempoGroup, &QButtonGroup::buttonToggled, this, &TForm1::RadioToggled);
     // The keys act wherever the focus is in the window, also in full screen, where the controls
     // are shown through a graphics view: so they belong to the controls' own area. None of them
@@ -504,6 +513,31 @@ void TForm1::showEvent(QShowEvent* event)
         m_activated = true;
         behaviour.FormActivate();
     }
+}
+
+// A new language: every text of the layout, the language switch and the numbers are shown again
+// in it, at once, also during a run, which goes on as it was.
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui.retranslateUi(this);
+    showLanguages();
+    behaviour.LanguageChange();
+}
+
+void TForm1::showLanguages()
+{
+    QStringList entries;
+    for (const QString& code : language::available()) {
+        const QString name = language::name(code).toHtmlEscaped();
+        entries << (code == language::current()
+                        ? name
+                        : QStringLiteral("<a href=\"%1\" style=\"color:#ffffff\">%2</a>")
+                              .arg(code, name));
+    }
+    ui.LanguageSwitch->setText(entries.join(QStringLiteral(" | ")));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -79,6 +79,7 @@ class TForm1 : public QWidget
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     static std::unique_ptr<FormControls> buildControls(TForm1* form);
@@ -88,6 +89,8 @@ class TForm1 : public QWidget
     // The controls' area as high as its visible controls reach, which is how far it scrolls.
     void fitScrollExtent();
     void RadioToggled(QAbstractButton* button, bool checked);
+    // "Deutsch | English": every language the program speaks, the one in force not a link.
+    void showLanguages();
 
     bool m_activated = false;
     QGraphicsView* m_scaled = nullptr;

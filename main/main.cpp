@@ -2,6 +2,7 @@
 // The program start: the application object, the window, the event loop.
 
 #include "Unit1.h"
+#include "language.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
                                    original(m.category)),
                 m.text);
     heldMessages.clear();
+    language::apply(language::startLanguage(QCoreApplication::arguments()));
 
     // The window says when the program may end: when it is closed and no transit run is on
     // the stack any more.

@@ -67,8 +67,8 @@ struct CatalogueEntry {
     bool prograde;            // group heading it stands under
     int startX;
     int startY;
-    double lambdaDeg;                 // the value for ExampleAngle
-    std::string_view bText;           // fixed text for Edit1, always with a decimal comma
+    double lambdaDeg; // the value for ExampleAngle
+    double b;         // what Edit1 shows, in its shortest form and the language's decimal separator
     int measuredImage;                // N of ImageN, the measured-data picture
     const PublishedSystem* published; // what the measured-data picture is drawn from
 };

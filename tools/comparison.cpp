@@ -106,10 +106,8 @@ bool pictureChordIsWindows(const model::CatalogueEntry& entry)
     const model::PublishedSystem& s = *entry.published;
     const double lambdaGap =
         std::abs(halfTurn(windowLambda(entry, s.lambdaDeg.value) - entry.lambdaDeg));
-    const std::string bText(entry.bText);
-    const double b = std::stod(std::string(bText).replace(bText.find(','), 1, "."));
     return lambdaGap <= textRounding(windowLambdaText(entry)) &&
-           std::abs(s.b.value - b) <= textRounding(bText);
+           std::abs(s.b.value - entry.b) <= textRounding(model::formatGeneral(entry.b, ","));
 }
 
 std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
@@ -148,8 +146,8 @@ std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
                    false});
 
     if (!pictureChordIsWindows(entry))
-        out.push_back({"Beispiel im Programm: λ = " + windowLambdaText(entry) +
-                           "°, b = " + std::string(entry.bText) + " – " + std::string(s.windowNote),
+        out.push_back({"Beispiel im Programm: λ = " + windowLambdaText(entry) + "°, b = " +
+                           model::formatGeneral(entry.b, ",") + " – " + std::string(s.windowNote),
                        false});
     if (!s.remark.empty())
         out.push_back({std::string(s.remark), false});

@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 #include "model/example.h"
 #include "model/stepper.h"
+#include "model/textform.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -326,7 +327,7 @@ TEST(Controller, ExamplesComeFromTheCatalogue)
         EXPECT_EQ(w.TransitState.PlanetRadius, 20);
         EXPECT_TRUE(f.controls.checked(Control::CheckBox1));
         EXPECT_EQ(f.controls.positions[Control::ScrollBar1], 100);
-        EXPECT_EQ(f.controls.texts[Control::Edit1], e.bText);
+        EXPECT_EQ(f.controls.texts[Control::Edit1], model::formatGeneral(e.b, ","));
         EXPECT_EQ(f.controls.pathLayer, pathOf(w.TransitState));
         EXPECT_TRUE(f.controls.curve.empty());
         w.Button10Click();

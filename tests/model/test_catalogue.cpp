@@ -32,12 +32,7 @@ TEST(Catalogue, EndPointsAndImpactParameters)
         EXPECT_EQ(p.endY, rows[i].endY);
         const double b = model::CalcImpactParameter(e.startX, e.startY, p.endX, p.endY);
         EXPECT_NEAR(b, rows[i].b, 0.00006);
-        // the fixed text agrees with the geometry
-        std::string pointText(e.bText);
-        pointText[1] = '.';
-        const double text = std::stod(pointText);
-        EXPECT_NEAR(b, text, 0.005);
-        EXPECT_EQ(e.bText.substr(1, 1), ",");
+        EXPECT_NEAR(b, e.b, 0.005); // the shown value agrees with the geometry
         EXPECT_EQ(e.prograde, e.lambdaDeg < 90);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "model/catalogue.h"
 #include "model/picture.h"
+#include "model/textform.h"
 #include "tools/comparison.h"
 #include "tools/planetdata.h"
 #include "tools/texts.h"
@@ -146,7 +147,7 @@ TEST(Comparison, PictureCrossesTheStarOnTheWindowsChordOrSaysWhyNot)
         const swing::WindowChord chord = swing::windowChord(*entry);
         EXPECT_NEAR(chord.paperLambda, c.paperLambda, 1e-9);
         // The geometry's b is the one Edit1 shows.
-        EXPECT_NEAR(chord.b, std::stod(std::string(entry->bText).replace(1, 1, ".")), 0.005);
+        EXPECT_NEAR(chord.b, entry->b, 0.005);
         // Back into the window's convention: the example's own lambda.
         EXPECT_NEAR(swing::windowLambda(*entry, chord.paperLambda), entry->lambdaDeg, 1e-9);
 
@@ -158,7 +159,7 @@ TEST(Comparison, PictureCrossesTheStarOnTheWindowsChordOrSaysWhyNot)
             all += line.text + "\n";
         const std::string windowLine =
             "Beispiel im Programm: λ = " + swing::windowLambdaText(*entry) +
-            "°, b = " + std::string(entry->bText) + " – " + std::string(s.windowNote);
+            "°, b = " + model::formatGeneral(entry->b, ",") + " – " + std::string(s.windowNote);
         EXPECT_EQ(all.find(windowLine) != std::string::npos, !c.sameChord) << all;
     }
 }

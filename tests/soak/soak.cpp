@@ -211,7 +211,7 @@ class Monkey : public QObject
         if (!ok)
             fail(what);
     }
-    bool wellFormedNumber(const QString& text, bool catalogueTextAllowed) const;
+    bool wellFormedNumber(const QString& text) const;
 
     std::uint64_t m_seed;
     Options m_options;
@@ -671,16 +671,11 @@ void Monkey::doClose()
 // The invariants
 
 // Seven blanks, or a number in the locale's form: digits, and after the locale's decimal
-// separator more digits. Never a sign (b and lambda are not negative), "nan" or "inf". b may
-// also be one of the catalogue's fixed texts, which carry a comma under every locale.
-bool Monkey::wellFormedNumber(const QString& text, bool catalogueTextAllowed) const
+// separator more digits. Never a sign (b and lambda are not negative), "nan" or "inf".
+bool Monkey::wellFormedNumber(const QString& text) const
 {
     if (text == QString::fromLatin1(model::kBlankField.data(), model::kBlankField.size()))
         return true;
-    if (catalogueTextAllowed)
-        for (const model::CatalogueEntry& e : model::kCatalogue)
-            if (text == QString::fromLatin1(e.bText.data(), e.bText.size()))
-                return true;
     const QString sep = QRegularExpression::escape(m_locale.decimalPoint());
     static const QString digits = QStringLiteral("[0-9]+");
     const QRegularExpression form(QStringLiteral("^") + digits + "(" + sep + digits + ")?$");
@@ -717,8 +712,8 @@ void Monkey::check(const char* when)
                at);
 
     const QString b = ui.Edit1->text(), lambda = ui.Edit2->text();
-    expect(wellFormedNumber(b, true), "Edit1 shows \"" + str(b) + "\"" + at);
-    expect(wellFormedNumber(lambda, false), "Edit2 shows \"" + str(lambda) + "\"" + at);
+    expect(wellFormedNumber(b), "Edit1 shows \"" + str(b) + "\"" + at);
+    expect(wellFormedNumber(lambda), "Edit2 shows \"" + str(lambda) + "\"" + at);
     const QString blank = QString::fromLatin1(model::kBlankField.data(), model::kBlankField.size());
     expect((b == blank) == (lambda == blank),
            "only one of Edit1 \"" + str(b) + "\" and Edit2 \"" + str(lambda) + "\" is blank" + at);

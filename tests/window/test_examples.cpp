@@ -59,7 +59,7 @@ QStringList TestExamples::shownMeasurements() const
 }
 
 // The catalogue as the panel shows it, top to bottom, each example under both kinds of
-// decimal separator: lambda is computed and follows the locale, b is a fixed text.
+// decimal separator, which b and lambda both follow.
 void TestExamples::example_data()
 {
     QTest::addColumn<QString>("button");
@@ -67,7 +67,7 @@ void TestExamples::example_data()
     QTest::addColumn<bool>("prograde");
     QTest::addColumn<QPoint>("startPoint");
     QTest::addColumn<QPoint>("endPoint");
-    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("b");      // with a decimal comma
     QTest::addColumn<QString>("lambda"); // with a decimal comma
     QTest::addColumn<bool>("german");
 
@@ -130,7 +130,7 @@ void TestExamples::example()
     QCOMPARE(ui.ExampleGroup->checkedButton(), choice);
     QCOMPARE(QPoint(s.StartX, s.StartY), startPoint);
     QCOMPARE(QPoint(s.EndX, s.EndY), endPoint);
-    QCOMPARE(ui.Edit1->text(), b);
+    QCOMPARE(ui.Edit1->text(), german ? b : QString(b).replace(',', '.'));
     QCOMPARE(ui.Edit2->text(), german ? lambda : QString(lambda).replace(',', '.'));
     QCOMPARE(ui.Shape1->geometry(),
              QRect(startPoint.x() - 20 + 8, startPoint.y() - 20 + 8, 40, 40));

@@ -173,6 +173,7 @@ const std::vector<Control> kControls = {
     {"Label5", "LabelWidget", "Panel3", {896, 712, 145, 16}, true, kAnyText, 13, false},
     {"Image14", "PictureWidget", "Panel3", {64, 24, 980, 663}, true, "", 0, false},
     {"Button9", "QPushButton", "Panel3", {472, 700, 161, 25}, true, "Infobox schließen", 13, true},
+    {"LanguageSwitch", "QLabel", "Panel3", {648, 700, 232, 25}, true, kAnyText, 13, true},
 };
 
 QString textOf(QWidget* w)
@@ -300,7 +301,7 @@ void TestLayout::everyControlOnceAndInOrder()
         QCOMPARE(childNames(parent), names);
         total += names.size();
     }
-    QCOMPARE(total, 85); // the 76 of the original layout and the tempo panel's 9
+    QCOMPARE(total, 86); // the 76 of the original layout, the tempo panel's 9, the language switch
 }
 
 void TestLayout::colours_data()
@@ -423,14 +424,14 @@ void TestLayout::tabOrder()
 {
     TForm1& form = *m_stored;
     const QStringList expected{
-        "Button1",       "Button3",      "Button2",       "Button4",       "Button6",
-        "Button7",       "CheckBox1",    "Button8",       "ScrollBar2",    "Edit3",
-        "ScrollBar1",    "Edit4",        "Button10",      "Button11",      "RadioButton1",
-        "RadioButton2",  "RadioButton3", "RadioButton4",  "RadioButton5",  "RadioButton6",
-        "RadioButton7",  "RadioButton8", "RadioButton9",  "RadioButton10", "Button9",
-        "Button5",       "Button13",     "Button12",      "Edit1",         "Edit2",
-        "Button14",      "Button15",     "RadioButton11", "RadioButton12", "RadioButton13",
-        "RadioButton14", "Button16",     "Button17"};
+        "Button1",        "Button3",       "Button2",      "Button4",       "Button6",
+        "Button7",        "CheckBox1",     "Button8",      "ScrollBar2",    "Edit3",
+        "ScrollBar1",     "Edit4",         "Button10",     "Button11",      "RadioButton1",
+        "RadioButton2",   "RadioButton3",  "RadioButton4", "RadioButton5",  "RadioButton6",
+        "RadioButton7",   "RadioButton8",  "RadioButton9", "RadioButton10", "Button9",
+        "LanguageSwitch", "Button5",       "Button13",     "Button12",      "Edit1",
+        "Edit2",          "Button14",      "Button15",     "RadioButton11", "RadioButton12",
+        "RadioButton13",  "RadioButton14", "Button16",     "Button17"};
     QStringList chain;
     QWidget* w = form.ui.Button1;
     do {

@@ -1,0 +1,179 @@
+// The window in English: every text of the layout is translated and fits its control, the switch
+// offers the other language, and a change of language during a paced run changes every text and
+// nothing of the run. Back in German, every text is as before.
+#include "Unit1.h"
+#include "language.h"
+#include "window_support.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <map>
+#include <memory>
+
+using namespace support;
+
+namespace
+{
+
+// The texts of the layout's controls that show one: buttons, check box, radio buttons, labels.
+std::map<QString, QString> texts(TForm1& form)
+{
+    std::map<QString, QString> result;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            result[w->objectName()] = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            result[w->objectName()] = l->text();
+    }
+    return result;
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+        language::apply(QStringLiteral("de"));
+        m_form = std::make_unique<TForm1>();
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        language::apply(QStringLiteral("de"));
+    }
+    void englishIsCompiledIn();
+    void everyTextFitsItsControlInEnglish();
+    void switchingDuringARunChangesOnlyTheTexts();
+
+  private:
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestLanguage::englishIsCompiledIn()
+{
+    QCOMPARE(language::available(), QStringList({"de", "en"}));
+    QCOMPARE(language::name(QStringLiteral("de")), QStringLiteral("Deutsch"));
+    QCOMPARE(language::name(QStringLiteral("en")), QStringLiteral("English"));
+    QCOMPARE(language::startLanguage({"veltrano", "--lang", "en"}), QStringLiteral("en"));
+    QCOMPARE(language::startLanguage({"veltrano", "--lang", "xx"}).size(), 2);
+    // The switch offers the language not in force as a link.
+    QVERIFY(m_form->ui.LanguageSwitch->text().contains(QLatin1String("href=\"en\"")));
+    language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents(); // the windows hear of the change in posted events
+    QVERIFY(m_form->ui.LanguageSwitch->text().contains(QLatin1String("href=\"de\"")));
+    QVERIFY(!m_form->ui.LanguageSwitch->text().contains(QLatin1String("href=\"en\"")));
+}
+
+// Measured against the controls' rectangles: a button's text inside its frame, a check box's or
+// radio button's indicator and text inside the control, a label (which takes its text's size)
+// inside its panel and clear of every other control it did not touch in German.
+void TestLanguage::everyTextFitsItsControlInEnglish()
+{
+    QVERIFY(showWithInformationClosed(*m_form));
+    std::map<QString, QRect> german;
+    const auto labels = m_form->findChildren<LabelWidget*>();
+    for (LabelWidget* l : labels)
+        german[l->objectName()] = l->geometry();
+    language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->ui.Button3->text(), QStringLiteral("START"));
+    QCOMPARE(m_form->ui.Button9->text(), QStringLiteral("Close info box"));
+
+    for (auto* b : m_form->findChildren<QPushButton*>()) {
+        const int room = b->width() - 4; // the frame and a pixel of air on each side
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= room, qPrintable(b->text()));
+    }
+    for (auto* b : m_form->findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+    for (LabelWidget* l : labels) {
+        const QRect r = l->geometry();
+        QVERIFY2(QRect(QPoint(0, 0), l->parentWidget()->size()).contains(r), qPrintable(l->text()));
+        for (QObject* o : l->parentWidget()->children()) {
+            auto* other = qobject_cast<QWidget*>(o);
+            if (!other || other == l || other->isHidden() ||
+                other->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (other->inherits("ShapeWidget") || other->inherits("PictureWidget"))
+                continue; // frames and pictures behind a label
+            const QRect before =
+                german.count(other->objectName()) ? german[other->objectName()] : other->geometry();
+            if (german[l->objectName()].intersects(before))
+                continue;
+            QVERIFY2(!r.intersects(other->geometry()),
+                     qPrintable(l->text() + QStringLiteral(" / ") + other->objectName()));
+        }
+    }
+}
+
+// During a paced run ("schnell") the language changes twice: every text of the layout follows at
+// once, b and lambda take the language's separator, and the run goes on at its tempo to the
+// curve an uninterrupted run draws.
+void TestLanguage::switchingDuringARunChangesOnlyTheTexts()
+{
+    QVERIFY(showWithInformationClosed(*m_form));
+    QTest::mouseClick(m_form->ui.RadioButton1, Qt::LeftButton, {}, QPoint(4, 8));  // HD 189733 b
+    QTest::mouseClick(m_form->ui.RadioButton13, Qt::LeftButton, {}, QPoint(4, 8)); // schnell
+    QCOMPARE(m_form->behaviour.tempo(), controller::Tempo::Schnell);
+    const auto expected = model::runUninterrupted(m_form->TransitState, m_form->view());
+    const auto germanTexts = texts(*m_form);
+    QCOMPARE(m_form->ui.Edit1->text(), QStringLiteral("0,69"));
+
+    std::map<QString, QString> englishTexts;
+    std::map<QString, QString> translated;
+    int stepsAtSwitch = 0;
+    QString edit1;
+    QString edit2;
+    whenSteps(*m_form, 40, [&] {
+        stepsAtSwitch = m_form->stepCount();
+        language::apply(QStringLiteral("en"));
+        QCoreApplication::processEvents();
+        englishTexts = texts(*m_form);
+        for (const auto& [name, german] : germanTexts)
+            translated[name] = QCoreApplication::translate("TForm1", german.toUtf8().constData());
+        edit1 = m_form->ui.Edit1->text();
+        edit2 = m_form->ui.Edit2->text();
+        whenSteps(*m_form, 80, [&] {
+            QCOMPARE(m_form->runDepth(), 1);
+            QCOMPARE(m_form->behaviour.tempo(), controller::Tempo::Schnell);
+            language::apply(QStringLiteral("de"));
+        });
+    });
+    QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
+
+    QVERIFY(stepsAtSwitch >= 40);
+    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf(expected));
+    QCOMPARE(m_form->behaviour.tempo(), controller::Tempo::Schnell);
+    QVERIFY(m_form->ui.RadioButton13->isChecked());
+    QCOMPARE(edit1, QStringLiteral("0.69"));
+    QCOMPARE(edit2, QStringLiteral("0.87"));
+
+    // Every text shows its translation, the language switch its own; most texts differ from the
+    // German ones (the planets' names, "START", "Pause", "X" do not).
+    int changed = 0;
+    for (const auto& [name, german] : germanTexts) {
+        if (name != QLatin1String("LanguageSwitch"))
+            QCOMPARE(englishTexts[name], translated[name]);
+        if (englishTexts[name] != german)
+            ++changed;
+    }
+    QVERIFY2(changed > 20, qPrintable(QString::number(changed)));
+    // Back in German: every text as at the start.
+    QCOMPARE(texts(*m_form), germanTexts);
+    QCOMPARE(m_form->ui.Edit1->text(), QStringLiteral("0,69"));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"
