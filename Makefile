@@ -91,6 +91,7 @@ test-web: web configure
 	bash tests/precision/compare-curves.sh --random $(WEB_RANDOM_RUNS) ./$(BUILD_DIR)/veltrano-curve \
 	    -- node --no-experimental-fetch build-web/veltrano-curve.js
 	/usr/bin/python3 tests/web/test_page.py build-web $(BUILD_DIR)
+	/usr/bin/python3 tests/web/test_language.py build-web
 
 # Figures of the page in headless Chromium (medians): load to first frame and to the ready
 # program, the two star pictures, a run at "sofort", the wasm size.

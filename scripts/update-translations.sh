@@ -11,10 +11,11 @@ out=${1:-$root/translations}
 mkdir -p "$out"
 
 # Every file that holds texts for the user: the layout, the window, the controller (texts marked
-# VELTRANO_TEXT).
+# VELTRANO_TEXT) and the page's own texts (web/language.js).
 sources=(
     "$root"/main/Unit1.ui "$root"/main/*.cpp "$root"/main/*.h
     "$root"/controller/*.cpp "$root"/controller/*.h
+    "$root"/web/language.js
 )
 
 for ts in "$root"/translations/*.ts; do

@@ -370,4 +370,15 @@
         <translation>The curve is still growing. Saving works once the run has ended or is paused (“Pause”).</translation>
     </message>
 </context>
+<context>
+    <name>page</name>
+    <message>
+        <source>Die Simulation ist beendet. Zum Neustart die Seite neu laden.</source>
+        <translation>The simulation has ended. Reload the page to start again.</translation>
+    </message>
+    <message>
+        <source>Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer.</source>
+        <translation>This browser does not allow copying a picture to the clipboard here. “Save curve as picture …” always works.</translation>
+    </message>
+</context>
 </TS>

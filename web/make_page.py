@@ -4,13 +4,19 @@ place, with its texts, colours, fonts (points at 96 dpi as pixels), visibility, 
 order; the pictures, the page's script and the program in WebAssembly are put into the one file,
 so that it works opened from the disc as well as from a web server.
 
+The page speaks the window's languages: every translation file in --translations (Qt Linguist,
+German the source text) is put into the page, and --language-script shows the page in one.
+
 make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css --script page.js
+             --language-script language.js --translations DIR
              --module veltrano-page.js --wasm veltrano-page.wasm --out index.html
 """
 
 import argparse
 import base64
+import glob
 import html
+import json
 import os
 import xml.etree.ElementTree as ET
 
@@ -149,6 +155,9 @@ class Page:
             style += sized
             return '<input type="range" class="scrollbar"%s%s min="%s" max="%s" step="%s" value="%s" style="%s">' % (
                 self.attrs(name, p), self.tabindex(name), p["minimum"], p["maximum"], p["singleStep"], p["value"], ";".join(style))
+        if cls == "QLabel":  # the language switch, which the page's script fills
+            style += sized
+            return '<div class="switch"%s role="navigation" style="%s"></div>' % (self.attrs(name, p), ";".join(style))
         if cls == "QLineEdit":
             style += sized
             return '<input type="text" class="edit" readonly%s%s value="%s" style="%s">' % (
@@ -156,9 +165,27 @@ class Page:
         raise SystemExit("make_page.py: no page counterpart for %s %s" % (cls, name))
 
 
+def languages(directory):
+    """German, the source language, and one entry per translation file: its name in itself (the
+    translation of "Deutsch") and every German text with its translation."""
+    table = {"de": {"name": "Deutsch", "texts": {}}}
+    for path in sorted(glob.glob(os.path.join(directory, "*.ts"))):
+        root = ET.parse(path).getroot()
+        texts = {}
+        for message in root.iter("message"):
+            translation = message.find("translation")
+            if translation.get("type") in ("unfinished", "vanished", "obsolete") or not translation.text:
+                continue
+            texts.setdefault(message.findtext("source"), translation.text)
+        code = root.get("language").split("_")[0]
+        table[code] = {"name": texts.get("Deutsch", code), "texts": texts}
+    return table
+
+
 def main():
     ap = argparse.ArgumentParser()
-    for option in ("ui", "assets", "template", "style", "script", "module", "wasm", "out"):
+    for option in ("ui", "assets", "template", "style", "script", "language-script", "translations",
+                   "module", "wasm", "out"):
         ap.add_argument("--" + option, required=True)
     a = ap.parse_args()
 
@@ -190,7 +217,8 @@ def main():
         ("ICON", data_uri(os.path.join(a.assets, "icon32.png"))),
         ("LAYOUT", layout),
         ("WASM", wasm),
-        ("PAGE_SCRIPT", script(read(a.script))),
+        ("LANGUAGES", script(json.dumps(languages(a.translations), ensure_ascii=False))),
+        ("PAGE_SCRIPT", script(read(a.script) + "\n" + read(a.language_script))),
         ("MODULE_SCRIPT", script(read(a.module))),
     ):
         out = out.replace("@" + key + "@", value)

@@ -396,6 +396,7 @@ var VeltranoPage = (function () {
     window.addEventListener("resize", fit);
   };
 
+  P.wrapLabels = wrapLabels; // again, when a label's text changes with the language
   P.start = () => {
     // When the first frame is made (for the benchmark's figures).
     requestAnimationFrame(() => (P.state.firstFrameAt = performance.now()));

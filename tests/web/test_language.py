@@ -1,0 +1,70 @@
+"""The page in English in headless Chromium (whose own language is German): ?lang=en starts it in
+English with the window's words, an example shows its numbers with a decimal point and its
+measured data, and "Deutsch" on the information page switches back at once.
+
+test_language.py BUILD_WEB_DIR
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+
+def main():
+    web_dir = sys.argv[1] if len(sys.argv) > 1 else "build-web"
+    d = browser.start()
+    faults = []
+
+    def js(script):
+        return d.execute_script(script)
+
+    def until(condition, what, timeout=20.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if condition():
+                return
+            time.sleep(0.02)
+        faults.append("timed out: " + what)
+
+    def expect(what, got, want):
+        if got != want:
+            faults.append("%s: %r, not %r" % (what, got, want))
+
+    text = lambda name: js("return document.getElementById('%s').textContent" % name)  # noqa: E731
+    value = lambda name: js("return document.getElementById('%s').value" % name)  # noqa: E731
+    try:
+        d.get(browser.page_url(web_dir) + "?lang=en")
+        until(lambda: js("return VeltranoPage.state.ready && VeltranoPage.state.idle"), "ready")
+        expect("page language", js("return document.documentElement.lang"), "en")
+        expect("information page's button", text("Button9"), "Close info box")
+        expect("language switch", text("LanguageSwitch"), "Deutsch | English")
+        expect("credit line", text("Label5"), "Program: Veltrano team")
+        d.find_element("id", "Button9").click()
+        for name, want in (("Button3", "START"), ("Button2", "EXIT"), ("Button8", "Back"),
+                           ("Button10", "Measured"), ("Label10", " prograde "), ("Label7", "Star rotation speed")):
+            expect(name, text(name), want)
+        d.find_element("id", "RadioButton1").click()  # HD 189733 b
+        until(lambda: value("Edit1") == "0.69" and value("Edit2") == "0.87", "example in English")
+        d.find_element("id", "Button10").click()
+        until(lambda: js("return getComputedStyle(document.getElementById('Image5')).display !== 'none'"),
+              "measured data of HD 189733 b")
+        d.find_element("id", "Button5").click()  # Info
+        d.find_element("css selector", "#LanguageSwitch a").click()
+        expect("switched back", text("Button9"), "Infobox schließen")
+        expect("page language", js("return document.documentElement.lang"), "de")
+        expect("b in German", value("Edit1"), "0,69")
+        expect("lambda in German", value("Edit2"), "0,87")
+        expect("switch in German", text("LanguageSwitch"), "Deutsch | English")
+    finally:
+        browser.stop(d)
+    for fault in faults:
+        print(fault)
+    print("page in English: %s" % ("failed" if faults else "passed"))
+    sys.exit(1 if faults else 0)
+
+
+if __name__ == "__main__":
+    main()
