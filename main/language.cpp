@@ -60,10 +60,15 @@ QString startLanguage(const QStringList& arguments)
         const QString code = wanted.left(2).toLower(); // "en_GB", "en-US" and "en" alike
         return codes.contains(code) ? code : QString();
     };
-    const qsizetype flag = arguments.indexOf(QStringLiteral("--lang"));
-    if (flag >= 0 && flag + 1 < arguments.size())
-        if (const QString code = spoken(arguments[flag + 1]); !code.isEmpty())
+    for (qsizetype i = 1; i < arguments.size(); ++i) { // "--lang en" or "--lang=en"
+        QString wanted;
+        if (arguments[i] == QLatin1String("--lang") && i + 1 < arguments.size())
+            wanted = arguments[i + 1];
+        else if (arguments[i].startsWith(QLatin1String("--lang=")))
+            wanted = arguments[i].mid(7);
+        if (const QString code = spoken(wanted); !code.isEmpty())
             return code;
+    }
     if (const QString code = spoken(qEnvironmentVariable("VELTRANO_LANG")); !code.isEmpty())
         return code;
     for (const QString& system : QLocale::system().uiLanguages())

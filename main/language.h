@@ -15,8 +15,9 @@ QStringList available();
 // A language's name in itself ("Deutsch", "English"), as its translation file gives it.
 QString name(const QString& code);
 
-// The language to start in: "--lang XX" among the arguments, else the environment variable
-// VELTRANO_LANG, else the first of the system's languages that the program speaks, else German.
+// The language to start in: "--lang XX" or "--lang=XX" among the arguments, else the environment
+// variable VELTRANO_LANG, else the first of the system's languages that the program speaks, else
+// German.
 QString startLanguage(const QStringList& arguments);
 
 // Puts the program into a language: its own texts, Qt's dialogs (from Qt's translations, where

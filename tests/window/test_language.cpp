@@ -65,7 +65,12 @@ void TestLanguage::englishIsCompiledIn()
     QCOMPARE(language::name(QStringLiteral("de")), QStringLiteral("Deutsch"));
     QCOMPARE(language::name(QStringLiteral("en")), QStringLiteral("English"));
     QCOMPARE(language::startLanguage({"veltrano", "--lang", "en"}), QStringLiteral("en"));
-    QCOMPARE(language::startLanguage({"veltrano", "--lang", "xx"}).size(), 2);
+    QCOMPARE(language::startLanguage({"veltrano", "--lang=en_GB"}), QStringLiteral("en"));
+    qputenv("VELTRANO_LANG", "en");
+    QCOMPARE(language::startLanguage({"veltrano", "--lang", "xx"}), QStringLiteral("en"));
+    qputenv("VELTRANO_LANG", "de");
+    QCOMPARE(language::startLanguage({"veltrano"}), QStringLiteral("de"));
+    qunsetenv("VELTRANO_LANG");
     // The switch offers the language not in force as a link.
     QVERIFY(m_form->ui.LanguageSwitch->text().contains(QLatin1String("href=\"en\"")));
     language::apply(QStringLiteral("en"));
