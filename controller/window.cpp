@@ -273,17 +273,10 @@ void Window::RunTransit()
         if (firstStep)
             c.moveTo(Control::PaintBox2, point.x, point.y);
         c.lineTo(Control::PaintBox2, point.x, point.y);
-        m_drawn.push_back(
-            {run,
-             {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y},
-             TransitState.StartX,
-             TransitState.StartY,
-             TransitState.EndX,
-             TransitState.EndY,
-             radius,
-             c.checked(Control::CheckBox1),
-             c.position(Control::ScrollBar1),
-             m_example});
+        m_drawn.add(
+            {run, TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY,
+             radius, c.checked(Control::CheckBox1), c.position(Control::ScrollBar1), m_example},
+            {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y});
         PauseWait(pace);
         t += model::kStepT;
         firstStep = false;
@@ -538,17 +531,33 @@ std::string Window::ExportName(std::string_view what) const
     return name;
 }
 
+// An empty curve panel is not saved: a white picture or a table of its header alone would only
+// puzzle whoever opens the file.
+bool Window::CurveToSave()
+{
+    if (!SavingAllowed())
+        return false;
+    if (m_drawn.empty()) {
+        c.showMessage("Das Kurvenfeld enthält noch keine Kurve; es wurde nichts gespeichert. "
+                      "START zeichnet eine.");
+        return false;
+    }
+    return true;
+}
+
+// The double-size picture has a name of its own, so that it does not replace the other one
+// where both are saved (the page's download folder).
 void Window::SaveCurvePictureClick(bool doubleSize)
 {
-    if (SavingAllowed())
+    if (CurveToSave())
         c.saveExport(doubleSize ? Export::CurvePictureDouble : Export::CurvePicture,
-                     ExportName("kurve"), {});
+                     ExportName(doubleSize ? "kurve-doppelt" : "kurve"), {});
 }
 
 void Window::SaveCurveTableClick()
 {
-    if (SavingAllowed())
-        c.saveExport(Export::CurveTable, ExportName("kurve"), model::drawnStepTable(m_drawn));
+    if (CurveToSave())
+        c.saveExport(Export::CurveTable, ExportName("kurve"), m_drawn.table());
 }
 
 void Window::SaveViewPictureClick()

@@ -320,6 +320,10 @@ TEST(VeltranoCurve, ErrorLineShowsControlCharactersEscaped)
         {"\xe2\x82", "\\xe2\\x82"},                   // cut short
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},          // a surrogate
         {"C:\\n", "C:\\\\n"},                         // a backslash stays unambiguous
+        {"a\u2028b\u2029c", "a\\u2028b\\u2029c"},     // line and paragraph separators
+        {"\u202Egnp.exe", "\\u202egnp.exe"},          // right-to-left override
+        {"\u2066x\u2069\u200F\u061C\u202A",
+         "\\u2066x\\u2069\\u200f\\u061c\\u202a"}, // isolates, marks
         {"Größe \xe2\x80\x94 \xf0\x9f\x8c\x8d", "Größe \xe2\x80\x94 \xf0\x9f\x8c\x8d"},
     };
     for (const auto& c : cases) {
