@@ -436,6 +436,18 @@ std::optional<std::vector<std::string>> argumentBytes(int argc, char** argv)
 }
 #endif
 
+// Under node every file name is decoded as UTF-8 on its way to the system: a byte that is no
+// UTF-8 would become U+FFFD and the file would get another name. Where the arguments' bytes did not
+// arrive (lossy), a U+FFFD may stand for such a byte.
+bool namePassable([[maybe_unused]] const std::string& file, [[maybe_unused]] bool lossy)
+{
+#ifdef __EMSCRIPTEN__
+    return validUtf8(file) && !(lossy && file.find("\uFFFD") != std::string::npos);
+#else
+    return true;
+#endif
+}
+
 // Under node a standard stream that was closed when the program started is not closed: node
 // opens /dev/null on it, for reading and writing, and the output would vanish with success. Such
 // a stream is told by its target and its open mode; a redirection to /dev/null by a shell opens
@@ -491,12 +503,6 @@ int main(int argc, char** argv)
         return kExitBadInput;
     }
     const Options& o = parsed.options;
-    if (lossy && o.viewFile && o.viewFile->find("\uFFFD") != std::string::npos) {
-        complain("der Dateiname " + inQuotes(*o.viewFile) +
-                 " kann hier nicht so übergeben werden, wie er angegeben wurde (Bytes, die "
-                 "kein UTF-8 sind); nichts wird geschrieben");
-        return kExitBadInput;
-    }
 
     model::TransitState state;
     if (o.path) {
@@ -521,6 +527,11 @@ int main(int argc, char** argv)
 
     const std::string text = model::stepTable(model::runUninterrupted(state, view));
 
+    if (o.viewFile && !namePassable(*o.viewFile, lossy)) {
+        complain(inQuotes(*o.viewFile) +
+                 " kann nicht geschrieben werden: hier gehen nur Dateinamen in UTF-8");
+        return kExitWriteFailed;
+    }
     if (o.viewFile && !writeView(*o.viewFile, view)) {
         complain(inQuotes(*o.viewFile) + " kann nicht geschrieben werden");
         return kExitWriteFailed;
