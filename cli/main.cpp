@@ -35,9 +35,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitWriteFailed = 1;
 constexpr int kExitBadInput = 2;
 
-// Path coordinates are star-view pixels. The run squares the path's offsets as 32-bit integers;
-// within +-10000 the squared length stays far below 2^31.
-constexpr int kCoordinateLimit = 10000;
+using model::kCoordinateLimit;
 constexpr int kRadiusMin = 10;
 constexpr int kRadiusMax = 20;
 constexpr int kSpeedMin = 0;

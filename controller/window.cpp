@@ -5,6 +5,8 @@
 #include "model/stepper.h"
 #include "model/textform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace controller
@@ -410,9 +412,18 @@ void Window::ScrollBar2Change()
 
 // A press anywhere on the view outside the marker begins a new path at the press point. Every
 // button acts alike. While a button is held the view keeps the mouse, so moves and the release
-// arrive here even outside the view, with coordinates that may be negative or beyond 519.
+// arrive here even outside the view, with coordinates that may be negative or beyond 519; they are
+// held to the range the geometry takes (model::kCoordinateLimit).
+namespace
+{
+// A point of the mouse, however far outside the view it lies, within the range the geometry takes.
+int coordinate(int v) { return std::clamp(v, -model::kCoordinateLimit, model::kCoordinateLimit); }
+} // namespace
+
 void Window::PaintBox3MouseDown(int X, int Y)
 {
+    X = coordinate(X);
+    Y = coordinate(Y);
     HideMeasurements();
     UnselectExamples(); // no example handler runs
     BlankOutputFields();
@@ -429,6 +440,8 @@ void Window::PaintBox3MouseMove(int X, int Y)
 {
     if (!TransitState.Dragging)
         return;
+    X = coordinate(X);
+    Y = coordinate(Y);
     c.refresh(Control::PaintBox3); // erases the line of the previous move: one line shows
     c.moveTo(Control::PaintBox3, TransitState.StartX, TransitState.StartY);
     c.lineTo(Control::PaintBox3, X, Y);
@@ -445,6 +458,12 @@ void Window::PaintBox3MouseMove(int X, int Y)
         TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
     TransitState.SpinOrbitAngle = model::CalcSpinOrbitAngle(
         TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
+    // Within the coordinates' range both are finite; no other value may reach a text form.
+    if (!std::isfinite(TransitState.ImpactParameter) ||
+        !std::isfinite(TransitState.SpinOrbitAngle)) {
+        BlankOutputFields();
+        return;
+    }
     const std::string_view separator = c.decimalSeparator();
     c.setText(Control::Edit1, model::formatFixed(TransitState.ImpactParameter, 2, separator));
     c.setText(Control::Edit2, model::formatFixed(TransitState.SpinOrbitAngle, 1, separator));
@@ -455,6 +474,8 @@ void Window::PaintBox3MouseMove(int X, int Y)
 // moved one pixel to the right and one down.
 void Window::PaintBox3MouseUp(int X, int Y)
 {
+    X = coordinate(X);
+    Y = coordinate(Y);
     TransitState.Dragging = false;
     if (TransitState.EndX == TransitState.StartX) {
         TransitState.EndX = X + 1;

@@ -4,10 +4,12 @@
 #include "fake_controls.h"
 #include "model/catalogue.h"
 #include "model/example.h"
+#include "model/geometry.h"
 #include "model/stepper.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -515,6 +517,39 @@ TEST(Keys, FocusStaysOnTheRunControls)
     f.controls.focus = Control::Button5;
     w.Button9Click();
     EXPECT_EQ(f.controls.focus, Control::Button3);
+}
+
+// Whatever coordinates reach the star view's handlers (a page's script can send any), the path
+// stays within the geometry's range: b and lambda are numbers, and the path runs.
+TEST(Controller, DragsFarBeyondTheViewAreHeldToTheRange)
+{
+    const int huge = std::numeric_limits<int>::max();
+    const struct {
+        int x0, y0, x1, y1;
+        int endX, endY; // where the path's end point is held
+    } cases[] = {
+        {100, 100, 40000, 40000, 10000, 10000},
+        {-huge - 1, 260, huge, 262, 10000, 262},
+        {260, 260, 261, -huge - 1, 261, -10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << ", " << c.y1);
+        fake::Started f;
+        controller::Window& w = f.window;
+        w.PaintBox3MouseDown(c.x0, c.y0);
+        w.PaintBox3MouseMove(c.x1, c.y1);
+        const std::string b = f.controls.texts[Control::Edit1];
+        const std::string lambda = f.controls.texts[Control::Edit2];
+        EXPECT_NE(b.find_first_of("0123456789"), std::string::npos) << b;
+        EXPECT_EQ(b.find_first_not_of("0123456789,."), std::string::npos) << b;
+        EXPECT_EQ(lambda.find_first_not_of("0123456789,."), std::string::npos) << lambda;
+        w.PaintBox3MouseUp(c.x1, c.y1);
+        EXPECT_EQ(w.TransitState.EndX, c.endX);
+        EXPECT_EQ(w.TransitState.EndY, c.endY);
+        EXPECT_GE(w.TransitState.StartX, -model::kCoordinateLimit);
+        w.Button3Click();
+        EXPECT_GT(w.stepCount(), 0);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
