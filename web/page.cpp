@@ -29,8 +29,13 @@ EM_JS(void, page_sleep, (double ms), {
 // fifth, a bit for each of them that was a finite number (an unknown control name, a text or NaN
 // is none), so that the event can be checked before anything acts on it.
 EM_JS(int, page_take_event, (int* out), {
-    var e = VeltranoPage.take();
-    if (!e) return 0;
+    if (VeltranoPage.queue.length === 0) return 0;
+    var e = null;
+    try {
+        e = VeltranoPage.take();
+    } catch (error) {
+        // taken, and unreadable: it counts as an event of no kind
+    }
     var valid = 0;
     for (var i = 0; i < 4; i++) {
         var v = Array.isArray(e) ? e[i] : undefined;
