@@ -82,14 +82,18 @@ serve: web
 
 # The WebAssembly program prints what the native one prints, byte for byte, for a table of runs
 # (the examples, every radius, limb darkening, speeds, start points outside the view) and random
-# paths; it prints the time per run of each. Then the page in headless Chromium against the
-# desktop's behaviour run natively: start, a run's curve pixel for pixel, drags, an example,
-# Pause/Schritt/Weiter.
+# paths; it prints the time per run of each. Both fail alike on one table of failures (closed
+# standard output, a reader that has gone, long and non-UTF-8 names). Then the page in headless
+# Chromium against the desktop's behaviour run natively: start, a run's curve pixel for pixel,
+# drags, an example, Pause/Schritt/Weiter.
 WEB_RANDOM_RUNS ?= 20
 test-web: web configure
 	cmake --build --preset $(PRESET) --target veltrano-curve veltrano-web-expected
 	bash tests/precision/compare-curves.sh --random $(WEB_RANDOM_RUNS) ./$(BUILD_DIR)/veltrano-curve \
 	    -- node --no-experimental-fetch build-web/veltrano-curve.js
+	cmake --build --preset $(PRESET) --target test_cli
+	VELTRANO_CURVE_NODE=build-web/veltrano-curve.js ./$(BUILD_DIR)/tests/cli/test_cli \
+	    --gtest_filter='VeltranoCurveFailures.*'
 	/usr/bin/python3 tests/web/test_page.py build-web $(BUILD_DIR)
 
 # Figures of the page in headless Chromium (medians): load to first frame and to the ready

@@ -6,9 +6,11 @@
 //   - the window's peak resident memory, and its resident memory after 1 and after 100 runs;
 //   - a paced run at each tempo, and at "normal" in full screen: the crossing time against the
 //     nominal one, the step interval's median, 99th percentile and maximum, and the processor
-//     time as a share of the wall time.
+//     time as a share of the wall time;
+//   - the memory of 200 runs kept on the curve panel, and the peak of saving their table.
 //
 //   veltrano-window-bench [--repeats N] [--window-runs N]
+//   veltrano-window-bench --kept-runs N     (only the figure of N kept runs)
 //
 // The window runs on the offscreen platform with a 1920 x 1080 screen at 96 dpi, shown
 // maximised as the program shows it. Each start is a process of its own (this program started
@@ -22,6 +24,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
@@ -134,16 +138,23 @@ class PaintCounter : public QObject
     }
 };
 
+// The window shown maximised, the information page closed as the user does first, at "sofort":
+// the run as fast as the machine can.
+void showAtSofort(TForm1& form)
+{
+    form.showMaximized();
+    while (!form.windowHandle() || !form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    form.ui.Button9->click();
+    form.ui.RadioButton14->click();
+    QCoreApplication::processEvents();
+}
+
 int runs(int argc, char** argv, int count)
 {
     QApplication app(argc, argv);
     TForm1 form;
-    form.showMaximized();
-    while (!form.windowHandle() || !form.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    form.ui.Button9->click();       // the information page closed, as the user does first
-    form.ui.RadioButton14->click(); // "sofort": the run as fast as the machine can
-    QCoreApplication::processEvents();
+    showAtSofort(form);
 
     PaintCounter view;
     form.ui.Image3->installEventFilter(&view);
@@ -171,6 +182,35 @@ int runs(int argc, char** argv, int count)
                 *std::min_element(wallMs.begin(), wallMs.end()),
                 *std::max_element(wallMs.begin(), wallMs.end()), median(paints), rssAfterFirst,
                 rssAfterAll, statusKb("VmHWM"));
+    return 0;
+}
+
+// Child: runs that stay on the curve panel, as in a lesson that never clears it, then their table
+// saved ("Kurve als Tabelle speichern …"): the memory the kept runs hold, and the peak of the save.
+int keptRuns(int argc, char** argv, int count)
+{
+    QApplication app(argc, argv);
+    TForm1 form;
+    showAtSofort(form);
+    const long before = statusKb("VmRSS");
+    for (int i = 1; i <= count; ++i) {
+        form.ui.Button3->click();
+        QCoreApplication::processEvents();
+    }
+    const long after = statusKb("VmRSS");
+    const long peakRuns = statusKb("VmHWM");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kurve.csv"));
+    form.chooseSaveFile = [&file](const QString&, const QString&) { return file; };
+    QString warning;
+    form.showWarning = [&warning](const QString& message) { warning = message; };
+    form.behaviour.SaveCurveTableClick();
+    if (!warning.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
+        return 1;
+    }
+    std::printf("kept %d rss0 %ld rssN %ld hwmRuns %ld hwmSave %ld table %lld\n", count, before,
+                after, peakRuns, statusKb("VmHWM"), static_cast<long long>(QFileInfo(file).size()));
     return 0;
 }
 
@@ -352,6 +392,30 @@ int pacedFigures(const std::string& self)
     return 0;
 }
 
+// Memory of runs kept on the curve panel, per run, and the peak of saving their table.
+int keptFigures(const std::string& self, int count)
+{
+    useOffscreenScreen();
+    const Child r = spawnAndWait({self, "--child-kept", std::to_string(count)}, true);
+    long rss0 = 0, rssN = 0, hwmRuns = 0, hwmSave = 0;
+    long long table = 0;
+    int kept = 0;
+    const char* line = std::strstr(r.out.c_str(), "kept ");
+    if (!line || std::sscanf(line, "kept %d rss0 %ld rssN %ld hwmRuns %ld hwmSave %ld table %lld",
+                             &kept, &rss0, &rssN, &hwmRuns, &hwmSave, &table) != 6) {
+        std::fprintf(stderr, "veltrano-window-bench: unexpected output: %s\n", r.out.c_str());
+        return 1;
+    }
+    std::printf("runs kept on the curve panel (start-up path, %d runs, never cleared)\n", kept);
+    std::printf("  resident before / after the runs        %7.1f / %.1f MB   (%.1f kB per run)\n",
+                static_cast<double>(rss0) / 1024, static_cast<double>(rssN) / 1024,
+                static_cast<double>(rssN - rss0) / kept);
+    std::printf("  peak resident after the runs / the save %7.1f / %.1f MB   (table %.1f MB)\n",
+                static_cast<double>(hwmRuns) / 1024, static_cast<double>(hwmSave) / 1024,
+                static_cast<double>(table) / (1024 * 1024));
+    return 0;
+}
+
 int harness(int repeats, int runCount)
 {
     useOffscreenScreen();
@@ -429,6 +493,8 @@ int harness(int repeats, int runCount)
                 "2 MB)\n",
                 runCount, static_cast<double>(rssN) / 1024,
                 static_cast<double>(rssN - rss1) / 1024);
+    if (keptFigures(self, 200) != 0)
+        return 1;
     return pacedFigures(self);
 }
 
@@ -443,6 +509,10 @@ int main(int argc, char** argv)
                         argc >= 4 && std::strcmp(argv[3], "full") == 0);
     if (argc >= 3 && std::strcmp(argv[1], "--child-runs") == 0)
         return runs(argc, argv, std::max(1, std::atoi(argv[2])));
+    if (argc >= 3 && std::strcmp(argv[1], "--child-kept") == 0)
+        return keptRuns(argc, argv, std::max(1, std::atoi(argv[2])));
+    if (argc >= 3 && std::strcmp(argv[1], "--kept-runs") == 0)
+        return keptFigures(selfPath(), std::max(1, std::atoi(argv[2])));
     int repeats = 20, runCount = 100;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--repeats") == 0)

@@ -5,6 +5,8 @@
 #include "model/stepper.h"
 #include "model/textform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace controller
@@ -273,17 +275,10 @@ void Window::RunTransit()
         if (firstStep)
             c.moveTo(Control::PaintBox2, point.x, point.y);
         c.lineTo(Control::PaintBox2, point.x, point.y);
-        m_drawn.push_back(
-            {run,
-             {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y},
-             TransitState.StartX,
-             TransitState.StartY,
-             TransitState.EndX,
-             TransitState.EndY,
-             radius,
-             c.checked(Control::CheckBox1),
-             c.position(Control::ScrollBar1),
-             m_example});
+        m_drawn.add(
+            {run, TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY,
+             radius, c.checked(Control::CheckBox1), c.position(Control::ScrollBar1), m_example},
+            {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y});
         PauseWait(pace);
         t += model::kStepT;
         firstStep = false;
@@ -417,9 +412,18 @@ void Window::ScrollBar2Change()
 
 // A press anywhere on the view outside the marker begins a new path at the press point. Every
 // button acts alike. While a button is held the view keeps the mouse, so moves and the release
-// arrive here even outside the view, with coordinates that may be negative or beyond 519.
+// arrive here even outside the view, with coordinates that may be negative or beyond 519; they are
+// held to the range the geometry takes (model::kCoordinateLimit).
+namespace
+{
+// A point of the mouse, however far outside the view it lies, within the range the geometry takes.
+int coordinate(int v) { return std::clamp(v, -model::kCoordinateLimit, model::kCoordinateLimit); }
+} // namespace
+
 void Window::PaintBox3MouseDown(int X, int Y)
 {
+    X = coordinate(X);
+    Y = coordinate(Y);
     HideMeasurements();
     UnselectExamples(); // no example handler runs
     BlankOutputFields();
@@ -436,6 +440,8 @@ void Window::PaintBox3MouseMove(int X, int Y)
 {
     if (!TransitState.Dragging)
         return;
+    X = coordinate(X);
+    Y = coordinate(Y);
     c.refresh(Control::PaintBox3); // erases the line of the previous move: one line shows
     c.moveTo(Control::PaintBox3, TransitState.StartX, TransitState.StartY);
     c.lineTo(Control::PaintBox3, X, Y);
@@ -452,6 +458,12 @@ void Window::PaintBox3MouseMove(int X, int Y)
         TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
     TransitState.SpinOrbitAngle = model::CalcSpinOrbitAngle(
         TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
+    // Within the coordinates' range both are finite; no other value may reach a text form.
+    if (!std::isfinite(TransitState.ImpactParameter) ||
+        !std::isfinite(TransitState.SpinOrbitAngle)) {
+        BlankOutputFields();
+        return;
+    }
     const std::string_view separator = c.decimalSeparator();
     c.setText(Control::Edit1, model::formatFixed(TransitState.ImpactParameter, 2, separator));
     c.setText(Control::Edit2, model::formatFixed(TransitState.SpinOrbitAngle, 1, separator));
@@ -462,6 +474,8 @@ void Window::PaintBox3MouseMove(int X, int Y)
 // moved one pixel to the right and one down.
 void Window::PaintBox3MouseUp(int X, int Y)
 {
+    X = coordinate(X);
+    Y = coordinate(Y);
     TransitState.Dragging = false;
     if (TransitState.EndX == TransitState.StartX) {
         TransitState.EndX = X + 1;
@@ -538,17 +552,33 @@ std::string Window::ExportName(std::string_view what) const
     return name;
 }
 
+// An empty curve panel is not saved: a white picture or a table of its header alone would only
+// puzzle whoever opens the file.
+bool Window::CurveToSave()
+{
+    if (!SavingAllowed())
+        return false;
+    if (m_drawn.empty()) {
+        c.showMessage("Das Kurvenfeld enthält noch keine Kurve; es wurde nichts gespeichert. "
+                      "START zeichnet eine.");
+        return false;
+    }
+    return true;
+}
+
+// The double-size picture has a name of its own, so that it does not replace the other one
+// where both are saved (the page's download folder).
 void Window::SaveCurvePictureClick(bool doubleSize)
 {
-    if (SavingAllowed())
+    if (CurveToSave())
         c.saveExport(doubleSize ? Export::CurvePictureDouble : Export::CurvePicture,
-                     ExportName("kurve"), {});
+                     ExportName(doubleSize ? "kurve-doppelt" : "kurve"), {});
 }
 
 void Window::SaveCurveTableClick()
 {
-    if (SavingAllowed())
-        c.saveExport(Export::CurveTable, ExportName("kurve"), model::drawnStepTable(m_drawn));
+    if (CurveToSave())
+        c.saveExport(Export::CurveTable, ExportName("kurve"), m_drawn.table());
 }
 
 void Window::SaveViewPictureClick()

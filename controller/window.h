@@ -128,8 +128,8 @@ class Window
     void SaveCurveTableClick();
     void SaveViewPictureClick();
     void CopyCurveClick();
-    // The table of every step drawn on the curve panel since it was last cleared.
-    const std::vector<model::DrawnStep>& drawnSteps() const { return m_drawn; }
+    // Every step drawn on the curve panel since it was last cleared.
+    const model::DrawnSteps& drawnSteps() const { return m_drawn; }
     // A key pressed anywhere in the window: P is Pause or Weiter, S is Schritt, plus and minus
     // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen.
     void FormKeyPress(Key key);
@@ -145,6 +145,8 @@ class Window
     void ClearCurvePanel();
     // Saving waits for a running run to end or pause: the curve is still growing.
     bool SavingAllowed();
+    // Saving the curve also needs a curve on the panel.
+    bool CurveToSave();
     std::string ExportName(std::string_view what) const;
     // Both output fields emptied: seven blanks each.
     void BlankOutputFields();
@@ -185,7 +187,7 @@ class Window
     int m_pauseWaits = 0;      // runs waiting in a pause now
     bool m_singleStep = false; // Schritt: the waiting run takes one step and waits again
     std::function<void()> m_stepObserver;
-    std::vector<model::DrawnStep> m_drawn;
+    model::DrawnSteps m_drawn;
     int m_runsOnPanel = 0;
     std::string m_example; // the caption of the example whose path is in force, or empty
 };

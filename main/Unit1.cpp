@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -165,39 +168,98 @@ FormControls::FormControls(TForm1& form) : m_form(form)
     }
 }
 
-// Asks for the file and writes it whole or not at all: a failure leaves no half-written file and
-// is told in a message naming the file and the reason.
+namespace
+{
+
+// Why a write failed, in the user's words: the system's error number names what a user can act
+// on; anything else keeps the toolkit's text.
+QString writeFailure(int error, const QString& otherwise)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr");
+    case EDQUOT:
+        return QStringLiteral("Der zugeteilte Speicherplatz ist aufgebraucht");
+    case EFBIG:
+        return QStringLiteral("Die Datei würde größer, als das System erlaubt");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung, dort zu schreiben");
+    case ENOENT:
+        return QStringLiteral("Den Ordner gibt es nicht");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+    case EISDIR:
+        return QStringLiteral("Der Name ist der eines Ordners");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Name ist zu lang");
+    case EIO:
+        return QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler");
+    default:
+        return otherwise;
+    }
+}
+
+} // namespace
+
+// Asks for the file and writes it whole or not at all: a failure leaves no half-written file, an
+// old file of the name stays as it was, and a message names the file and the reason. Every step
+// is checked here, the flush included: a file that fits the write buffer is written only when it
+// is flushed, and a failure there must not pass for success.
 void FormControls::saveExport(controller::Export what, std::string_view suggestedName,
                               std::string_view table)
 {
     using controller::Export;
     const bool isTable = what == Export::CurveTable;
+    const QString suffix = isTable ? QStringLiteral(".csv") : QStringLiteral(".png");
     const QString name = text(suggestedName) + QLatin1Char('-') +
-                         QDate::currentDate().toString(Qt::ISODate) +
-                         (isTable ? QStringLiteral(".csv") : QStringLiteral(".png"));
-    const QString path = m_form.chooseSaveFile(name, isTable ? QStringLiteral("Tabelle (*.csv)")
-                                                             : QStringLiteral("Bild (*.png)"));
+                         QDate::currentDate().toString(Qt::ISODate) + suffix;
+    QString path = m_form.chooseSaveFile(name, isTable ? QStringLiteral("Tabelle (*.csv)")
+                                                       : QStringLiteral("Bild (*.png)"));
     if (path.isEmpty())
         return; // the user cancelled
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        if (isTable) {
-            const auto size = static_cast<qint64>(table.size());
-            written = file.write(table.data(), size) == size;
-        } else {
-            QImage picture =
-                what == Export::ViewPicture ? m_form.viewPicture() : m_form.curvePicture();
-            if (what == Export::CurvePictureDouble) // every pixel a sharp 2 x 2 block, for print
-                picture = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
-            written = picture.save(&file, "PNG");
+    if (QFileInfo(path).suffix().isEmpty())
+        path += suffix; // a name typed without its type's extension gets it
+
+    QByteArray png;
+    if (!isTable) {
+        QImage picture = what == Export::ViewPicture ? m_form.viewPicture() : m_form.curvePicture();
+        if (what == Export::CurvePictureDouble) // every pixel a sharp 2 x 2 block, for print
+            picture =
+                picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+            m_form.showWarning(QStringLiteral("„%1“ konnte nicht gespeichert werden: das Bild ließ "
+                                              "sich nicht erzeugen")
+                                   .arg(path));
+            return;
         }
     }
-    if (written && file.commit())
+    const char* data = isTable ? table.data() : png.constData();
+    const auto size = static_cast<qint64>(isTable ? table.size() : png.size());
+
+    QSaveFile file(path);
+    int error = 0;
+    // Each step runs only after the one before it succeeded; errno is read right after the step
+    // that failed.
+    const auto step = [&error](auto&& action) {
+        errno = 0;
+        const bool done = action();
+        if (!done)
+            error = errno;
+        return done;
+    };
+    if (step([&] { return file.open(QIODevice::WriteOnly); }) &&
+        step([&] { return file.write(data, size) == size; }) &&
+        step([&] { return file.flush() && file.error() == QFileDevice::NoError; }) &&
+        step([&] { return file.commit(); }))
         return;
-    const QString reason = file.errorString();
-    file.cancelWriting();
+    if (error == 0 && QFileInfo(path).isDir())
+        error = EISDIR; // the toolkit refuses it before the system is asked
+    const QString reason = writeFailure(error, file.errorString());
+    file.cancelWriting(); // the temporary file goes; an old file of the name was never touched
     m_form.showWarning(
         QStringLiteral("„%1“ konnte nicht gespeichert werden: %2").arg(path, reason));
 }

@@ -25,10 +25,25 @@ using controller::Micros;
 EM_JS(void, page_sleep, (double ms), {
     return Asyncify.handleSleep(function(wakeUp) { VeltranoPage.sleep(ms, wakeUp); });
 });
+// Whatever a script has pushed, the program gets four whole numbers of int's range and, in the
+// fifth, a bit for each of them that was a finite number (an unknown control name, a text or NaN
+// is none), so that the event can be checked before anything acts on it.
 EM_JS(int, page_take_event, (int* out), {
-    var e = VeltranoPage.take();
-    if (!e) return 0;
-    for (var i = 0; i < 4; i++) HEAP32[(out >> 2) + i] = e[i] | 0;
+    if (VeltranoPage.queue.length === 0) return 0;
+    var e = null;
+    try {
+        e = VeltranoPage.take();
+    } catch (error) {
+        // taken, and unreadable: it counts as an event of no kind
+    }
+    var valid = 0;
+    for (var i = 0; i < 4; i++) {
+        var v = Array.isArray(e) ? e[i] : undefined;
+        var ok = typeof v === "number" && isFinite(v);
+        HEAP32[(out >> 2) + i] = ok ? Math.max(-2147483648, Math.min(2147483647, Math.trunc(v))) : 0;
+        if (ok) valid |= 1 << i;
+    }
+    HEAP32[(out >> 2) + 4] = valid;
     return 1;
 });
 EM_JS(void, page_register, (int index, const char* name),
@@ -44,6 +59,10 @@ EM_JS(int, page_dom_checked, (const char* name), { return VeltranoPage.checked(U
 EM_JS(void, page_set_checked, (const char* name, int checked),
       { VeltranoPage.setChecked(UTF8ToString(name), checked); });
 EM_JS(int, page_dom_position, (const char* name), { return VeltranoPage.position(UTF8ToString(name)); });
+EM_JS(int, page_dom_bound, (const char* name, int upper), {
+    var bar = document.getElementById(UTF8ToString(name));
+    return (upper ? +bar.max : +bar.min) | 0;
+});
 EM_JS(void, page_set_position, (const char* name, int position),
       { VeltranoPage.setPosition(UTF8ToString(name), position); });
 EM_JS(void, page_set_bounds, (const char* name, int left, int top, int width, int height),
@@ -142,8 +161,11 @@ class PageControls final : public controller::Controls
             page_register(i, name(c));
             if (isCheckBox(c) || isRadio(c))
                 m_checked[i] = page_dom_checked(name(c)) != 0;
-            if (c == Control::ScrollBar1 || c == Control::ScrollBar2)
+            if (c == Control::ScrollBar1 || c == Control::ScrollBar2) {
                 m_position[i] = page_dom_position(name(c));
+                m_min[i] = page_dom_bound(name(c), 0);
+                m_max[i] = page_dom_bound(name(c), 1);
+            }
         }
     }
 
@@ -320,9 +342,10 @@ class PageControls final : public controller::Controls
 
     void drain()
     {
-        std::array<int, 4> event{};
+        std::array<int, 5> event{};
         while (!ended && page_take_event(event.data()))
-            dispatch(event);
+            if (wellFormed(event))
+                dispatch(event);
     }
 
   private:
@@ -339,16 +362,53 @@ class PageControls final : public controller::Controls
         l.right = -1;
     }
 
-    void dispatch(const std::array<int, 4>& e);
+    static bool wellFormed(const std::array<int, 5>& e);
+    void dispatch(const std::array<int, 5>& e);
 
     std::array<bool, controller::kControlCount> m_checked{};
     std::array<int, controller::kControlCount> m_position{};
+    std::array<int, controller::kControlCount> m_min{}; // a scroll bar's range
+    std::array<int, controller::kControlCount> m_max{};
     Layer m_curve;
     Layer m_path;
     Micros m_lastYield = 0;
 };
 
-void PageControls::dispatch(const std::array<int, 4>& e)
+// The queue is open to any script of the page: an event is taken only when its kind is known,
+// the numbers it needs are there, and its control is one of the kind's controls. Coordinates of
+// any size are left to the behaviour, which holds them to the range of the geometry.
+bool PageControls::wellFormed(const std::array<int, 5>& e)
+{
+    const auto has = [&e](int count) { return (e[4] & ((1 << count) - 1)) == (1 << count) - 1; };
+    const auto within = [](int v, Control first, Control last) {
+        return v >= static_cast<int>(first) && v <= static_cast<int>(last);
+    };
+    if (!has(2))
+        return false;
+    switch (static_cast<EventKind>(e[0])) {
+    case EventKind::Click:
+        return within(e[1], Control::Button1, Control::Button17);
+    case EventKind::Toggle:
+        return e[1] == static_cast<int>(Control::CheckBox1);
+    case EventKind::Select:
+        return within(e[1], Control::RadioButton1, Control::RadioButton14);
+    case EventKind::Scroll:
+        return has(3) && (e[1] == static_cast<int>(Control::ScrollBar1) ||
+                          e[1] == static_cast<int>(Control::ScrollBar2));
+    case EventKind::MouseDown:
+    case EventKind::MouseMove:
+    case EventKind::MouseUp:
+        return has(3);
+    case EventKind::KeyPress:
+        return e[1] >= static_cast<int>(controller::Key::P) &&
+               e[1] <= static_cast<int>(controller::Key::Escape);
+    case EventKind::Save:
+        return e[1] >= 0 && e[1] <= 4;
+    }
+    return false;
+}
+
+void PageControls::dispatch(const std::array<int, 5>& e)
 {
     controller::Window& w = *window;
     using W = controller::Window;
@@ -381,8 +441,9 @@ void PageControls::dispatch(const std::array<int, 4>& e)
     case EventKind::Select:
         setChecked(control, true);
         break;
-    case EventKind::Scroll:
-        setPosition(control, e[2]);
+    case EventKind::Scroll: // as a scroll bar of the window, it stays within its range
+        setPosition(control, std::clamp(e[2], m_min[static_cast<int>(control)],
+                                        m_max[static_cast<int>(control)]));
         break;
     case EventKind::MouseDown:
         w.PaintBox3MouseDown(e[1], e[2]);

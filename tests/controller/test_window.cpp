@@ -4,10 +4,12 @@
 #include "fake_controls.h"
 #include "model/catalogue.h"
 #include "model/example.h"
+#include "model/geometry.h"
 #include "model/stepper.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -517,6 +519,39 @@ TEST(Keys, FocusStaysOnTheRunControls)
     EXPECT_EQ(f.controls.focus, Control::Button3);
 }
 
+// Whatever coordinates reach the star view's handlers (a page's script can send any), the path
+// stays within the geometry's range: b and lambda are numbers, and the path runs.
+TEST(Controller, DragsFarBeyondTheViewAreHeldToTheRange)
+{
+    const int huge = std::numeric_limits<int>::max();
+    const struct {
+        int x0, y0, x1, y1;
+        int endX, endY; // where the path's end point is held
+    } cases[] = {
+        {100, 100, 40000, 40000, 10000, 10000},
+        {-huge - 1, 260, huge, 262, 10000, 262},
+        {260, 260, 261, -huge - 1, 261, -10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << ", " << c.y1);
+        fake::Started f;
+        controller::Window& w = f.window;
+        w.PaintBox3MouseDown(c.x0, c.y0);
+        w.PaintBox3MouseMove(c.x1, c.y1);
+        const std::string b = f.controls.texts[Control::Edit1];
+        const std::string lambda = f.controls.texts[Control::Edit2];
+        EXPECT_NE(b.find_first_of("0123456789"), std::string::npos) << b;
+        EXPECT_EQ(b.find_first_not_of("0123456789,."), std::string::npos) << b;
+        EXPECT_EQ(lambda.find_first_not_of("0123456789,."), std::string::npos) << lambda;
+        w.PaintBox3MouseUp(c.x1, c.y1);
+        EXPECT_EQ(w.TransitState.EndX, c.endX);
+        EXPECT_EQ(w.TransitState.EndY, c.endY);
+        EXPECT_GE(w.TransitState.StartX, -model::kCoordinateLimit);
+        w.Button3Click();
+        EXPECT_GT(w.stepCount(), 0);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Saving what the class sees
 
@@ -565,6 +600,18 @@ TEST(Saving, TableOfARunHasTheCommandLinesRows)
     }
 }
 
+// The fields of a table row (no quoted fields in these rows).
+std::vector<std::string> fields(const std::string& row)
+{
+    std::vector<std::string> result(1);
+    for (const char ch : row)
+        if (ch == ',')
+            result.emplace_back();
+        else
+            result.back() += ch;
+    return result;
+}
+
 TEST(Saving, RadiusChangeShowsInItsColumnAndRunsAreNumbered)
 {
     fake::Started f;
@@ -572,18 +619,57 @@ TEST(Saving, RadiusChangeShowsInItsColumnAndRunsAreNumbered)
     f.controls.at(100, [&] { f.controls.setPosition(Control::ScrollBar2, 12); });
     w.Button3Click();
     w.Button3Click(); // a second run on the same panel
-    const std::vector<model::DrawnStep>& drawn = w.drawnSteps();
-    ASSERT_GT(drawn.size(), 200u);
-    EXPECT_EQ(drawn[99].radius, 20);
-    EXPECT_EQ(drawn[100].radius, 12);           // step 101 drew after the change
-    EXPECT_EQ(drawn[100].step.curveX, 12 + 36); // x = radius + Round(360 t), t = 0.1 at step 101
-    EXPECT_EQ(drawn.front().run, 1);
-    EXPECT_EQ(drawn.back().run, 2);
-    EXPECT_EQ(drawn.back().example, "");
+    w.SaveCurveTableClick();
+    const std::vector<std::string> table = lines(f.controls.saved.at(0).table);
+    ASSERT_GT(table.size(), 201u);
+    constexpr int kRun = 0, kStep = 1, kCurveX = 7, kRadius = 13, kExample = 16;
+    EXPECT_EQ(fields(table[100])[kRadius], "20");
+    EXPECT_EQ(fields(table[101])[kRadius], "12"); // step 101 drew after the change
+    EXPECT_EQ(fields(table[101])[kStep], "101");
+    EXPECT_EQ(fields(table[101])[kCurveX], "48"); // x = radius + Round(360 t), t = 0.1
+    EXPECT_EQ(fields(table[1])[kRun], "1");
+    EXPECT_EQ(fields(table.back())[kRun], "2");
+    EXPECT_EQ(fields(table.back()).size(), 17u); // the example's field is there, empty
+    EXPECT_EQ(fields(table.back())[kExample], "");
     w.Button1Click(); // X: the panel and its table are empty
     EXPECT_TRUE(w.drawnSteps().empty());
-    w.SaveCurveTableClick();
-    EXPECT_EQ(lines(f.controls.saved.at(0).table).size(), 1u); // the header alone
+}
+
+// What each export is offered under, and an empty curve panel, which is not saved: a message
+// says so. The view picture still shows the star and is saved.
+TEST(Saving, NamesOfTheExportsAndTheEmptyPanel)
+{
+    const struct {
+        bool drawn;
+        void (*save)(controller::Window&);
+        const char* name; // "" when nothing is to be saved
+    } cases[] = {
+        {true, [](controller::Window& w) { w.SaveCurvePictureClick(false); }, "veltrano-kurve"},
+        {true, [](controller::Window& w) { w.SaveCurvePictureClick(true); },
+         "veltrano-kurve-doppelt"},
+        {true, [](controller::Window& w) { w.SaveCurveTableClick(); }, "veltrano-kurve"},
+        {true, [](controller::Window& w) { w.SaveViewPictureClick(); }, "veltrano-ansicht"},
+        {false, [](controller::Window& w) { w.SaveCurvePictureClick(false); }, ""},
+        {false, [](controller::Window& w) { w.SaveCurvePictureClick(true); }, ""},
+        {false, [](controller::Window& w) { w.SaveCurveTableClick(); }, ""},
+        {false, [](controller::Window& w) { w.SaveViewPictureClick(); }, "veltrano-ansicht"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.drawn ? "drawn " : "empty ") + c.name);
+        fake::Started f;
+        if (c.drawn)
+            f.window.Button3Click();
+        c.save(f.window);
+        if (*c.name == '\0') {
+            EXPECT_TRUE(f.controls.saved.empty());
+            ASSERT_EQ(f.controls.messages.size(), 1u);
+            EXPECT_NE(f.controls.messages[0].find("noch keine Kurve"), std::string::npos);
+        } else {
+            EXPECT_TRUE(f.controls.messages.empty());
+            ASSERT_EQ(f.controls.saved.size(), 1u);
+            EXPECT_EQ(f.controls.saved[0].name, c.name);
+        }
+    }
 }
 
 // While the curve grows, saving and copying are refused with a message; a paused run can be

@@ -238,6 +238,37 @@ class Page(unittest.TestCase):
         self.until(lambda: self.state()["idle"], 30, "both runs ended")
         self.assertEqual(self.state()["depth"], 0)
 
+    def test_the_queue_survives_whatever_a_script_pushes(self):
+        """Events a script of the page may push: control indices out of range, negative, not
+        numbers, unknown names, names of the wrong kind, no numbers at all, and a drag far beyond
+        the view. None may stop the program or act as another control."""
+        self.open()
+        self.close_information()
+        self.click("RadioButton14")  # sofort
+        self.until(lambda: self.checked("RadioButton14"))
+        self.click("Button3")
+        self.run_to_end()
+        steps = self.state()["steps"]
+        drawn = "return document.getElementById('PaintBox2').getContext('2d').getImageData(0, 0, 440, 280).data.some((v, i) => i % 4 == 3 && v)"
+        self.assertTrue(self.js(drawn))
+        self.js("""
+            const junk = [[1, 9999], [1, -5], [1, "Unbekannt"], [1, "1"], [1, NaN], [1, Infinity],
+                [1], [2, 9999], [2, -1], [2, "Button3"], [3, 9999], [3, -1], [3, "Button1"],
+                [4, 9999, 50], [4, -3, 50], [4, "ScrollBar1", "x"], [4, "Button1", 5],
+                [4, "ScrollBar2", -1e9], [8, 99], [8, -1], [9, 99], [9, -1], [99, 1], [0, 0],
+                [-1, 0], [5, NaN, 3], ["1", 0], "text", 17, {}, [], null,
+                [5, 100, 100], [6, 40000, 40000], [7, 40000, 40000]];
+            for (const e of junk) try { VeltranoPage.push(e); } catch (error) {}
+        """)
+        self.until(lambda: self.js("return VeltranoPage.queue.length === 0") and self.state()["idle"], 5, "the queue taken")
+        self.assertFalse(self.shown("ended"), "nothing ended the program")
+        self.assertTrue(self.js(drawn), "no event was taken for X (Button1)")
+        self.assertEqual(self.value("Edit3"), "50 %", "the planet size held to its scroll bar's least value")
+        for name in ("Edit1", "Edit2"):  # the drag to (40000, 40000) gives numbers
+            self.assertRegex(self.value(name), r"^\d+[,.]\d+$")
+        self.click("Button3")  # the program still runs the path that drag left
+        self.run_to_end(steps)
+
     def test_ende_ends_the_simulation_with_a_notice(self):
         self.open()
         self.close_information()
