@@ -173,8 +173,7 @@ class Page(unittest.TestCase):
                            "b and lambda %s, shown %s" % (want, [self.value("Edit1"), self.value("Edit2")]))
                 # The marker sits on the path's start, the path line starts there.
                 (sx, sy) = points[0]
-                self.assertEqual(self.js("const s = document.getElementById('Shape1').style; return [s.left, s.top];"),
-                                 ["%dpx" % (sx - 20 + 8), "%dpx" % (sy - 20 + 8)])
+                self.assertEqual(self.js("return VeltranoPage.bounds('Shape1')"), [sx - 20 + 8, sy - 20 + 8, 40, 40])
                 self.until(lambda: self.js("return document.getElementById('PaintBox3').getContext('2d')"
                                            ".getImageData(arguments[0], arguments[1], 1, 1).data[3]", sx, sy) == 255,
                            5, "path line from the start point")
