@@ -82,15 +82,17 @@ serve: web
 
 # The WebAssembly program prints what the native one prints, byte for byte, for a table of runs
 # (the examples, every radius, limb darkening, speeds, start points outside the view) and random
-# paths; it prints the time per run of each. Then the page in headless Chromium against the
-# desktop's behaviour run natively: start, a run's curve pixel for pixel, drags, an example,
-# Pause/Schritt/Weiter.
+# paths; it prints the time per run of each. Then the page in Chromium, Firefox ESR and WebKitGTK
+# (side by side, one browser session each) against the desktop's behaviour run natively: start,
+# a run's curve pixel for pixel, drags with the mouse and a finger, an example,
+# Pause/Schritt/Weiter, a run in a hidden page. `make test-web WEB_ENGINES=firefox` runs one.
 WEB_RANDOM_RUNS ?= 20
+WEB_ENGINES ?=
 test-web: web configure
 	cmake --build --preset $(PRESET) --target veltrano-curve veltrano-web-expected
 	bash tests/precision/compare-curves.sh --random $(WEB_RANDOM_RUNS) ./$(BUILD_DIR)/veltrano-curve \
 	    -- node --no-experimental-fetch build-web/veltrano-curve.js
-	/usr/bin/python3 tests/web/test_page.py build-web $(BUILD_DIR)
+	/usr/bin/python3 tests/web/test_page.py build-web $(BUILD_DIR) $(WEB_ENGINES)
 
 # Figures of the page in headless Chromium (medians): load to first frame and to the ready
 # program, the two star pictures, a run at "sofort", the wasm size.
