@@ -52,7 +52,7 @@ EM_JS(void, page_blit, (const char* name, const std::uint8_t* rgba, int width, i
       { VeltranoPage.blit(UTF8ToString(name), new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height, left, top, right, bottom); });
 EM_JS(void, page_layer_changed, (const char* name, const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom),
       { VeltranoPage.layerChanged(UTF8ToString(name), pixels, width, height, left, top, right, bottom); });
-EM_JS(void, page_show_layers, (), { VeltranoPage.showLayers(); });
+EM_JS(void, page_show_changes, (), { VeltranoPage.showChanges(); });
 EM_JS(void, page_share_memory, (), { VeltranoPage.heap = function() { return HEAPU8; }; });
 EM_JS(void, page_save, (int what, const char* name, const char* table, int length),
       { VeltranoPage.save(what, UTF8ToString(name), UTF8ToString(table, length)); });
@@ -61,6 +61,7 @@ EM_JS(void, page_message, (const char* text, int length), { VeltranoPage.message
 EM_JS(void, page_full_screen, (int on), { VeltranoPage.fullScreen(on); });
 EM_JS(void, page_ended, (), { VeltranoPage.ended(); });
 EM_JS(int, page_decimal_comma, (), { return VeltranoPage.decimalComma(); });
+EM_JS(void, page_step, (), { if (VeltranoPage.stepTimes) VeltranoPage.stepTimes.push(performance.now()); });
 EM_JS(void, page_status, (int depth, int steps, int idle, double starMs, double runMs),
       { VeltranoPage.status(depth, steps, idle, starMs, runMs); });
 // clang-format on
@@ -316,7 +317,7 @@ class PageControls final : public controller::Controls
     void showLayersNow()
     {
         flushAll();
-        page_show_layers();
+        page_show_changes();
     }
 
     // The browser has its thread until an event comes or ms milliseconds have passed (ms < 0:
@@ -435,6 +436,7 @@ int main()
     static PageControls controls;
     static controller::Window window(controls);
     controls.window = &window;
+    window.setStepObserver(page_step); // the times of the steps, for the benchmark
     const double start = emscripten_get_now();
     window.FormCreate();
     controls.starMs = emscripten_get_now() - start;

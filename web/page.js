@@ -14,6 +14,8 @@ var VeltranoPage = (function () {
   P.queue = [];
   P.index = {};
   P.state = { depth: 0, steps: 0, idle: false, starMs: 0, runMs: 0, ready: false };
+  // An array here collects the time of every step (performance.now()), for the benchmark.
+  P.stepTimes = null;
   let closed = false;
   let waiter = null;
 
@@ -55,7 +57,11 @@ var VeltranoPage = (function () {
     P.index[name] = index;
   };
   // ms < 0: until an event comes; 0: one turn of the task queue; else until an event or the
-  // time. A timed sleep resumes the program from its own timer's task, without a second task.
+  // time. A timed sleep resumes the program from its own timer's task, without a second task,
+  // and at most once a display frame (P.wakeGap ms): the steps that are due by then are taken
+  // together, on their schedule.
+  P.wakeGap = 15;
+  let wokenAt = -1e9;
   P.sleep = function (ms, wakeUp) {
     if (ms === 0 || P.queue.length > 0 || (ms > 0 && ms < 0.5)) {
       resumeSoon(wakeUp);
@@ -69,12 +75,16 @@ var VeltranoPage = (function () {
       resumeSoon(wakeUp);
     };
     waiter = wake;
-    if (ms > 0)
+    if (ms > 0) {
+      const now = performance.now();
+      const until = Math.max(now + ms, wokenAt + P.wakeGap);
       timer = setTimeout(() => {
         if (waiter !== wake) return;
         waiter = null;
+        wokenAt = performance.now();
         wakeUp();
-      }, Math.round(ms)); // to the nearest millisecond
+      }, Math.round(until - now)); // to the nearest millisecond
+    }
   };
 
   // ---- what the program shows ------------------------------------------------------------------
@@ -95,16 +105,35 @@ var VeltranoPage = (function () {
   P.setPosition = (name, position) => {
     $(name).value = position;
   };
+  // What a run changes on the screen (the marker's place, the paint boxes' pixels) is shown in
+  // one frame of the display at a time, at most P.frameGap milliseconds apart, and at once when
+  // the program goes idle or the page is hidden: a run takes many steps in one frame, and the
+  // browser makes a new frame only when something has changed.
+  P.frameGap = 1000 / 30;
+  let shownAt = -1e9;
+  let showAsked = false;
+  const askShow = () => {
+    if (showAsked) return;
+    showAsked = true;
+    const wait = shownAt + P.frameGap - performance.now() - 8; // the frame comes up to 16 ms later
+    if (wait > 0) setTimeout(() => requestAnimationFrame(showChanges), wait);
+    else requestAnimationFrame(showChanges);
+  };
+
   // The marker moves by a transform, which needs no new layout of the page; its size changes
   // seldom. P.bounds tells where it stands, in the layout's pixels.
   const bounds = {};
+  const moved = {};
   P.bounds = (name) => bounds[name] || [0, 0, 0, 0];
   P.setBounds = (name, left, top, width, height) => {
     const s = $(name).style;
     const [oldLeft, oldTop, oldWidth, oldHeight] = P.bounds(name);
     if (!bounds[name]) s.left = s.top = "0px";
     bounds[name] = [left, top, width, height];
-    if (left !== oldLeft || top !== oldTop) s.transform = "translate(" + left + "px," + top + "px)";
+    if (left !== oldLeft || top !== oldTop) {
+      moved[name] = true;
+      askShow();
+    }
     if (width !== oldWidth || height !== oldHeight) {
       s.width = width + "px";
       s.height = height + "px";
@@ -114,35 +143,36 @@ var VeltranoPage = (function () {
     const ctx = $(name).getContext("2d");
     ctx.putImageData(new ImageData(rgba, width, height), 0, 0, left, top, right - left + 1, bottom - top + 1);
   };
-  // A paint box's layer changed in the rectangle given: the canvas shows the layer's pixels (in
-  // the program's memory, heap() from byte `at`) once per frame of the display, or at once when
-  // the program is idle or the page hidden.
+  // A paint box's layer changed in the rectangle given; the canvas shows the layer's pixels (in
+  // the program's memory, heap() from byte `at`) with the next frame.
   const dirty = {};
-  let frameAsked = false;
   P.heap = null;
-  const showLayers = (P.showLayers = () => {
-    frameAsked = false;
+  P.layerChanged = (name, at, width, height, left, top, right, bottom) => {
+    const d = dirty[name];
+    if (d) dirty[name] = [at, width, height, Math.min(d[3], left), Math.min(d[4], top), Math.max(d[5], right), Math.max(d[6], bottom)];
+    else dirty[name] = [at, width, height, left, top, right, bottom];
+    askShow();
+  };
+  const showChanges = (P.showChanges = () => {
+    showAsked = false;
+    shownAt = performance.now();
+    for (const name in moved) {
+      delete moved[name];
+      const [left, top] = bounds[name];
+      $(name).style.transform = "translate(" + left + "px," + top + "px)";
+    }
     for (const name in dirty) {
       const [at, width, height, left, top, right, bottom] = dirty[name];
       delete dirty[name];
       P.blit(name, new Uint8ClampedArray(P.heap().buffer, at, width * height * 4), width, height, left, top, right, bottom);
     }
   });
-  P.layerChanged = (name, at, width, height, left, top, right, bottom) => {
-    const d = dirty[name];
-    if (d) dirty[name] = [at, width, height, Math.min(d[3], left), Math.min(d[4], top), Math.max(d[5], right), Math.max(d[6], bottom)];
-    else dirty[name] = [at, width, height, left, top, right, bottom];
-    if (!frameAsked) {
-      frameAsked = true;
-      requestAnimationFrame(() => frameAsked && showLayers());
-    }
-  };
   P.decimalComma = () => {
     const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
     return part && part.value === "," ? 1 : 0;
   };
   P.status = (depth, steps, idle, starMs, runMs) => {
-    if (idle || document.hidden) showLayers();
+    if (idle || document.hidden) showChanges();
     const s = P.state;
     s.depth = depth;
     s.steps = steps;
@@ -450,7 +480,19 @@ var VeltranoPage = (function () {
     });
   };
 
+  // Served over http the page can be installed as an app and kept for use without a network;
+  // opened from the disc it is the one file and needs neither.
+  const installable = () => {
+    if (!/^https?:$/.test(location.protocol) || !("serviceWorker" in navigator)) return;
+    const link = document.createElement("link");
+    link.rel = "manifest";
+    link.href = "manifest.webmanifest";
+    document.head.appendChild(link);
+    navigator.serviceWorker.register("sw.js").catch(() => {}); // without it the page works as before
+  };
+
   P.start = () => {
+    installable();
     // When the first frame is made (for the benchmark's figures).
     requestAnimationFrame(() => (P.state.firstFrameAt = performance.now()));
     fit();

@@ -6,9 +6,12 @@ run, and a run that pauses while the page is hidden. One browser session per eng
 test_page.py BUILD_WEB_DIR NATIVE_BUILD_DIR [ENGINE ...]   (all three when none is named)
 """
 
+import functools
+import http.server
 import os
 import subprocess
 import sys
+import threading
 import time
 import unittest
 
@@ -32,6 +35,11 @@ def expected_curve(*args):
         x, y, r, g, b = map(int, line.split())
         pixels["%d,%d" % (x, y)] = [r, g, b]
     return pixels
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
 
 
 class Page:
@@ -255,6 +263,38 @@ class Page:
         self.click("Button7")  # Weiter
         self.run_to_end(held)
         self.assertEqual(self.state()["steps"], 1123)
+        self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
+
+    def test_served_over_http_it_installs_and_works_without_the_server(self):
+        handler = functools.partial(QuietHandler, directory=WEB_DIR)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+        try:
+            self.engine.open(url, *LAYOUT)
+            self.until(lambda: self.js("return VeltranoPage.state.ready && VeltranoPage.state.idle"), what="ready")
+            if not self.js("return 'serviceWorker' in navigator"):
+                self.skipTest("%s has no service workers here" % self.ENGINE)
+            self.assertEqual(self.js("return document.querySelector('link[rel=manifest]').getAttribute('href')"),
+                             "manifest.webmanifest")
+            self.until(lambda: self.js("""
+                return navigator.serviceWorker.controller !== null &&
+                       caches.keys().then(k => k.length > 0 && caches.open(k[0]))
+                                    .then(c => c && c.keys()).then(r => r ? r.length : 0);"""), 20,
+                       "the worker in control, the page kept")
+            manifest = self.js("return fetch('manifest.webmanifest').then(r => r.json())")
+            self.assertEqual(manifest["name"], "Veltrano Effekt")
+            self.assertIn("512x512", [i["sizes"] for i in manifest["icons"]])
+        finally:
+            server.shutdown()
+            server.server_close()
+        # Without the server the page comes from what the worker kept, and runs.
+        self.engine.open(url, *LAYOUT)
+        self.until(lambda: self.js("return VeltranoPage.state.ready && VeltranoPage.state.idle"), what="ready offline")
+        self.close_information()
+        self.click("RadioButton14")
+        self.click("Button3")
+        self.run_to_end()
         self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
 
     def test_ende_ends_the_simulation_with_a_notice(self):
