@@ -42,9 +42,10 @@ constexpr Rgb kSilver{0xC0, 0xC0, 0xC0};
 // its time counts as due, so that it is never held up by a whole millisecond more.
 constexpr Micros kTimerSlack = 500;
 // How late a run may come (a slow frame, a busy machine) and still make up the steps it owes:
-// a tenth of a second's steps (5 at "langsam", 12 at "normal", 40 at "schnell"), never a
-// visible burst. A run later than that gives the lost time up.
-constexpr Micros kCatchUpTime = 100'000;
+// a fifth of a second's steps (10 at "langsam", 25 at "normal", 80 at "schnell"). The marker then
+// jumps as far as it would have moved while the screen stood still. A run later than that (the
+// machine was suspended, say) gives the lost time up.
+constexpr Micros kCatchUpTime = 200'000;
 constexpr Rgb kBlack{0, 0, 0};
 
 } // namespace

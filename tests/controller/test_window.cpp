@@ -441,7 +441,7 @@ TEST(Tempo, SchrittDoesNothingWithoutAPausedRun)
     EXPECT_FALSE(f.controls.stuck);
 }
 
-// The machine stalls in step 21 of a run at "normal". Up to a tenth of a second late, the
+// The machine stalls in step 21 of a run at "normal". Up to a fifth of a second late, the
 // steps it owes follow at once and the run keeps its schedule (and its length); later than
 // that, the schedule starts afresh from the late step.
 TEST(Tempo, LateStepsCatchUpABoundedTimeThenTheScheduleStartsAfresh)
@@ -453,9 +453,9 @@ TEST(Tempo, LateStepsCatchUpABoundedTimeThenTheScheduleStartsAfresh)
     } cases[] = {
         {12'000, true},     // a late frame
         {50'000, true},     // a few frames
-        {108'000, true},    // step 22 exactly a tenth of a second late
-        {108'001, false},   // a microsecond more
-        {2'000'000, false}, // a stalled machine: no burst of 250 steps
+        {208'000, true},    // step 22 exactly a fifth of a second late
+        {208'001, false},   // a microsecond more
+        {2'000'000, false}, // a suspended machine: no burst of 250 steps
     };
     for (const auto& [stall, catchesUp] : cases) {
         SCOPED_TRACE(stall);

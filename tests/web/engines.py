@@ -220,11 +220,13 @@ class WebKit(Selenium):
 
     def open(self, url, width, height):
         # The window's size less what the browser's own bar takes: the page gets width x height.
-        self.driver.set_window_size(width, height)
+        if not hasattr(self, "chrome"):
+            self.driver.set_window_size(width, height)
+            self.driver.get("about:blank")
+            inner = self.js("return [innerWidth, innerHeight]")
+            self.chrome = (width - inner[0], height - inner[1])
+        self.driver.set_window_size(width + self.chrome[0], height + self.chrome[1])
         self.driver.get(url)
-        inner = self.js("return [innerWidth, innerHeight]")
-        if inner != [width, height]:
-            self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
 
     def processes(self):
         return descendants(self.service.process.pid)
