@@ -94,10 +94,12 @@ test-web: web configure
 	    -- node --no-experimental-fetch build-web/veltrano-curve.js
 	/usr/bin/python3 tests/web/test_page.py build-web $(BUILD_DIR) $(WEB_ENGINES)
 
-# Figures of the page in headless Chromium (medians): load to first frame and to the ready
-# program, the two star pictures, a run at "sofort", the wasm size.
+# Figures of the page in Chromium, Firefox ESR and WebKitGTK, each with the machine's load: load to
+# first frame and to the ready program, paced runs at each tempo (crossing, step intervals, the
+# processor share of all the browser's processes at "normal"), a run at "sofort", the page's size.
+# `make bench` has the window's figures on the same machine. `make bench-web WEB_ENGINES=firefox`.
 bench-web: web
-	/usr/bin/python3 tests/web/bench_page.py build-web
+	/usr/bin/python3 tests/web/bench_page.py build-web $(WEB_ENGINES)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
