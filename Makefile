@@ -83,10 +83,13 @@ serve: web
 # The WebAssembly program prints what the native one prints, byte for byte, for a table of runs
 # (the examples, every radius, limb darkening, speeds, start points outside the view) and random
 # paths; it prints the time per run of each. Both fail alike on one table of failures (closed
-# standard output, a reader that has gone, long and non-UTF-8 names). Then the page in headless
-# Chromium against the desktop's behaviour run natively: start, a run's curve pixel for pixel,
-# drags, an example, Pause/Schritt/Weiter.
+# standard output, a reader that has gone, long and non-UTF-8 names). Then the page in Chromium,
+# Firefox ESR and WebKitGTK (side by side, one browser session each) against the desktop's
+# behaviour run natively: start, a run's curve pixel for pixel, drags with the mouse and a finger,
+# an example, Pause/Schritt/Weiter, a run in a hidden page, junk pushed into the page's queue.
+# `make test-web WEB_ENGINES=firefox` runs one.
 WEB_RANDOM_RUNS ?= 20
+WEB_ENGINES ?=
 test-web: web configure
 	cmake --build --preset $(PRESET) --target veltrano-curve veltrano-web-expected
 	bash tests/precision/compare-curves.sh --random $(WEB_RANDOM_RUNS) ./$(BUILD_DIR)/veltrano-curve \
@@ -94,12 +97,14 @@ test-web: web configure
 	cmake --build --preset $(PRESET) --target test_cli
 	VELTRANO_CURVE_NODE=build-web/veltrano-curve.js ./$(BUILD_DIR)/tests/cli/test_cli \
 	    --gtest_filter='VeltranoCurveFailures.*'
-	/usr/bin/python3 tests/web/test_page.py build-web $(BUILD_DIR)
+	/usr/bin/python3 tests/web/test_page.py build-web $(BUILD_DIR) $(WEB_ENGINES)
 
-# Figures of the page in headless Chromium (medians): load to first frame and to the ready
-# program, the two star pictures, a run at "sofort", the wasm size.
+# Figures of the page in Chromium, Firefox ESR and WebKitGTK, each with the machine's load: load to
+# first frame and to the ready program, paced runs at each tempo (crossing, step intervals, the
+# processor share of all the browser's processes at "normal"), a run at "sofort", the page's size.
+# `make bench` has the window's figures on the same machine. `make bench-web WEB_ENGINES=firefox`.
 bench-web: web
-	/usr/bin/python3 tests/web/bench_page.py build-web
+	/usr/bin/python3 tests/web/bench_page.py build-web $(WEB_ENGINES)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -43,6 +43,11 @@ constexpr Rgb kSilver{0xC0, 0xC0, 0xC0};
 // Timers of the platforms count whole milliseconds: a step less than half a millisecond before
 // its time counts as due, so that it is never held up by a whole millisecond more.
 constexpr Micros kTimerSlack = 500;
+// How late a run may come (a slow frame, a busy machine) and still make up the steps it owes:
+// a fifth of a second's steps (10 at "langsam", 25 at "normal", 80 at "schnell"). The marker then
+// jumps as far as it would have moved while the screen stood still. A run later than that (the
+// machine was suspended, say) gives the lost time up.
+constexpr Micros kCatchUpTime = 200'000;
 constexpr Rgb kBlack{0, 0, 0};
 
 } // namespace
@@ -329,7 +334,10 @@ void Window::PauseWait(Pace& pace)
         const Micros due = pace.start + (pace.k + 1) * interval;
         const Micros now = c.now();
         if (now >= due - kTimerSlack) {
-            if (now - due >= interval) { // fallen behind: start afresh, never catch up
+            // A late step is taken at once and the schedule stays, so that the steps after it
+            // catch up and a late frame does not lengthen the run; fallen further behind than
+            // kCatchUpTime (a stalled machine), the schedule starts afresh from now.
+            if (now - due > kCatchUpTime) {
                 pace.start = now;
                 pace.k = 0;
             } else {

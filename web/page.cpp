@@ -69,6 +69,10 @@ EM_JS(void, page_set_bounds, (const char* name, int left, int top, int width, in
       { VeltranoPage.setBounds(UTF8ToString(name), left, top, width, height); });
 EM_JS(void, page_blit, (const char* name, const std::uint8_t* rgba, int width, int height, int left, int top, int right, int bottom),
       { VeltranoPage.blit(UTF8ToString(name), new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height, left, top, right, bottom); });
+EM_JS(void, page_layer_changed, (const char* name, const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom),
+      { VeltranoPage.layerChanged(UTF8ToString(name), pixels, width, height, left, top, right, bottom); });
+EM_JS(void, page_show_changes, (), { VeltranoPage.showChanges(); });
+EM_JS(void, page_share_memory, (), { VeltranoPage.heap = function() { return HEAPU8; }; });
 EM_JS(void, page_save, (int what, const char* name, const char* table, int length),
       { VeltranoPage.save(what, UTF8ToString(name), UTF8ToString(table, length)); });
 EM_JS(void, page_copy_curve, (), { VeltranoPage.copyCurve(); });
@@ -76,6 +80,7 @@ EM_JS(void, page_message, (const char* text, int length), { VeltranoPage.message
 EM_JS(void, page_full_screen, (int on), { VeltranoPage.fullScreen(on); });
 EM_JS(void, page_ended, (), { VeltranoPage.ended(); });
 EM_JS(int, page_decimal_comma, (), { return VeltranoPage.decimalComma(); });
+EM_JS(void, page_step, (), { if (VeltranoPage.stepTimes) VeltranoPage.stepTimes.push(performance.now()); });
 EM_JS(void, page_status, (int depth, int steps, int idle, double starMs, double runMs),
       { VeltranoPage.status(depth, steps, idle, starMs, runMs); });
 // clang-format on
@@ -156,6 +161,7 @@ class PageControls final : public controller::Controls
     {
         m_curve.resize(440, 280);
         m_path.resize(520, 520);
+        page_share_memory();
         for (int i = 0; i < controller::kControlCount; ++i) {
             const Control c = static_cast<Control>(i);
             page_register(i, name(c));
@@ -299,13 +305,13 @@ class PageControls final : public controller::Controls
     void saveExport(controller::Export what, std::string_view suggestedName,
                     std::string_view table) override
     {
-        flushAll();
+        showLayersNow();
         const std::string n(suggestedName);
         page_save(static_cast<int>(what), n.c_str(), table.data(), static_cast<int>(table.size()));
     }
     void copyCurvePicture() override
     {
-        flushAll();
+        showLayersNow();
         page_copy_curve();
     }
     void showMessage(std::string_view text) override
@@ -318,15 +324,22 @@ class PageControls final : public controller::Controls
     void endProgram() override
     {
         ended = true;
-        flushAll();
+        showLayersNow();
         page_ended();
     }
 
-    // Shows what the paint boxes hold now.
+    // Hands what changed on the paint boxes to the page, which shows it with its next frame
+    // (or at once when the program goes idle): a run draws many steps in one frame.
     void flushAll()
     {
         flush(Control::PaintBox2);
         flush(Control::PaintBox3);
+    }
+    // Shows what the paint boxes hold now, before the page reads them.
+    void showLayersNow()
+    {
+        flushAll();
+        page_show_changes();
     }
 
     // The browser has its thread until an event comes or ms milliseconds have passed (ms < 0:
@@ -357,8 +370,8 @@ class PageControls final : public controller::Controls
         Layer& l = layer(box);
         if (l.right < 0)
             return;
-        page_blit(name(box), reinterpret_cast<const std::uint8_t*>(l.pixels.data()), l.width,
-                  l.height, l.left, l.top, l.right, l.bottom);
+        page_layer_changed(name(box), l.pixels.data(), l.width, l.height, l.left, l.top, l.right,
+                           l.bottom);
         l.right = -1;
     }
 
@@ -484,6 +497,7 @@ int main()
     static PageControls controls;
     static controller::Window window(controls);
     controls.window = &window;
+    window.setStepObserver(page_step); // the times of the steps, for the benchmark
     const double start = emscripten_get_now();
     window.FormCreate();
     controls.starMs = emscripten_get_now() - start;

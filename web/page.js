@@ -14,6 +14,8 @@ var VeltranoPage = (function () {
   P.queue = [];
   P.index = {};
   P.state = { depth: 0, steps: 0, idle: false, starMs: 0, runMs: 0, ready: false };
+  // An array here collects the time of every step (performance.now()), for the benchmark.
+  P.stepTimes = null;
   let closed = false;
   let waiter = null;
 
@@ -24,8 +26,8 @@ var VeltranoPage = (function () {
 
   // ---- the queue and the program's sleep ----------------------------------------------------
 
-  // The program resumes from a task of its own, never from a timer's: timers started from a
-  // timer's task are held to 4 ms after a few levels.
+  // After an event or a turn of the task queue the program resumes from a task of its own:
+  // timers started from a timer's task are held to 4 ms after a few levels.
   const channel = new MessageChannel();
   const resumes = [];
   channel.port1.onmessage = () => {
@@ -54,7 +56,12 @@ var VeltranoPage = (function () {
   P.register = function (index, name) {
     P.index[name] = index;
   };
-  // ms < 0: until an event comes; 0: one turn of the task queue; else until an event or the time.
+  // ms < 0: until an event comes; 0: one turn of the task queue; else until an event or the
+  // time. A timed sleep resumes the program from its own timer's task, without a second task,
+  // and at most once a display frame (P.wakeGap ms): the steps that are due by then are taken
+  // together, on their schedule.
+  P.wakeGap = 15;
+  let wokenAt = -1e9;
   P.sleep = function (ms, wakeUp) {
     if (ms === 0 || P.queue.length > 0 || (ms > 0 && ms < 0.5)) {
       resumeSoon(wakeUp);
@@ -68,7 +75,16 @@ var VeltranoPage = (function () {
       resumeSoon(wakeUp);
     };
     waiter = wake;
-    if (ms > 0) timer = setTimeout(wake, Math.round(ms)); // to the nearest millisecond
+    if (ms > 0) {
+      const now = performance.now();
+      const until = Math.max(now + ms, wokenAt + P.wakeGap);
+      timer = setTimeout(() => {
+        if (waiter !== wake) return;
+        waiter = null;
+        wokenAt = performance.now();
+        wakeUp();
+      }, Math.round(until - now)); // to the nearest millisecond
+    }
   };
 
   // ---- what the program shows ------------------------------------------------------------------
@@ -89,22 +105,74 @@ var VeltranoPage = (function () {
   P.setPosition = (name, position) => {
     $(name).value = position;
   };
+  // What a run changes on the screen (the marker's place, the paint boxes' pixels) is shown in
+  // one frame of the display at a time, at most P.frameGap milliseconds apart, and at once when
+  // the program goes idle or the page is hidden: a run takes many steps in one frame, and the
+  // browser makes a new frame only when something has changed.
+  P.frameGap = 1000 / 30;
+  let shownAt = -1e9;
+  let showAsked = false;
+  const askShow = () => {
+    if (showAsked) return;
+    showAsked = true;
+    const wait = shownAt + P.frameGap - performance.now() - 8; // the frame comes up to 16 ms later
+    if (wait > 0) setTimeout(() => requestAnimationFrame(showChanges), wait);
+    else requestAnimationFrame(showChanges);
+  };
+
+  // The marker moves by a transform, which needs no new layout of the page; its size changes
+  // seldom. P.bounds tells where it stands, in the layout's pixels.
+  const bounds = {};
+  const moved = {};
+  P.bounds = (name) => bounds[name] || [0, 0, 0, 0];
   P.setBounds = (name, left, top, width, height) => {
     const s = $(name).style;
-    s.left = left + "px";
-    s.top = top + "px";
-    s.width = width + "px";
-    s.height = height + "px";
+    const [oldLeft, oldTop, oldWidth, oldHeight] = P.bounds(name);
+    if (!bounds[name]) s.left = s.top = "0px";
+    bounds[name] = [left, top, width, height];
+    if (left !== oldLeft || top !== oldTop) {
+      moved[name] = true;
+      askShow();
+    }
+    if (width !== oldWidth || height !== oldHeight) {
+      s.width = width + "px";
+      s.height = height + "px";
+    }
   };
   P.blit = (name, rgba, width, height, left, top, right, bottom) => {
     const ctx = $(name).getContext("2d");
     ctx.putImageData(new ImageData(rgba, width, height), 0, 0, left, top, right - left + 1, bottom - top + 1);
   };
+  // A paint box's layer changed in the rectangle given; the canvas shows the layer's pixels (in
+  // the program's memory, heap() from byte `at`) with the next frame.
+  const dirty = {};
+  P.heap = null;
+  P.layerChanged = (name, at, width, height, left, top, right, bottom) => {
+    const d = dirty[name];
+    if (d) dirty[name] = [at, width, height, Math.min(d[3], left), Math.min(d[4], top), Math.max(d[5], right), Math.max(d[6], bottom)];
+    else dirty[name] = [at, width, height, left, top, right, bottom];
+    askShow();
+  };
+  const showChanges = (P.showChanges = () => {
+    showAsked = false;
+    shownAt = performance.now();
+    for (const name in moved) {
+      delete moved[name];
+      const [left, top] = bounds[name];
+      $(name).style.transform = "translate(" + left + "px," + top + "px)";
+    }
+    for (const name in dirty) {
+      const [at, width, height, left, top, right, bottom] = dirty[name];
+      delete dirty[name];
+      P.blit(name, new Uint8ClampedArray(P.heap().buffer, at, width * height * 4), width, height, left, top, right, bottom);
+    }
+  });
   P.decimalComma = () => {
     const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
     return part && part.value === "," ? 1 : 0;
   };
   P.status = (depth, steps, idle, starMs, runMs) => {
+    if (idle || document.hidden) showChanges();
     const s = P.state;
     s.depth = depth;
     s.steps = steps;
@@ -202,7 +270,8 @@ var VeltranoPage = (function () {
     ctx.drawImage($("Image3"), 0, 0);
     const marker = $("Shape1");
     if (marker.style.display !== "none") {
-      const x = marker.offsetLeft - 8, y = marker.offsetTop - 8, w = marker.offsetWidth, h = marker.offsetHeight;
+      const [left, top, w, h] = P.bounds("Shape1");
+      const x = left - 8, y = top - 8;
       ctx.beginPath();
       ctx.ellipse(x + w / 2, y + h / 2, w / 2 - 0.5, h / 2 - 0.5, 0, 0, 2 * Math.PI);
       ctx.fillStyle = "rgb(70,70,70)";
@@ -325,8 +394,9 @@ var VeltranoPage = (function () {
       const m = $("Shape1");
       if (m.style.display === "none" || getComputedStyle(m).display === "none") return false;
       const [x, y] = viewPixel(view, e);
-      const left = m.offsetLeft - view.offsetLeft, top = m.offsetTop - view.offsetTop;
-      return x >= left && y >= top && x < left + m.offsetWidth && y < top + m.offsetHeight;
+      const [mx, my, mw, mh] = P.bounds("Shape1");
+      const left = mx - view.offsetLeft, top = my - view.offsetTop;
+      return x >= left && y >= top && x < left + mw && y < top + mh;
     };
     view.addEventListener("pointerdown", (e) => {
       e.preventDefault(); // the keyboard focus stays where it is, as on the desktop
@@ -394,9 +464,35 @@ var VeltranoPage = (function () {
       if (!document.fullscreenElement && fullScreenWanted) P.push([Ev.key, Key.Escape]);
     });
     window.addEventListener("resize", fit);
+    // A run goes on only where the class can see it: hidden (another tab, a minimised window)
+    // it pauses as "Pause" pauses it, and on return the page says so; "Weiter" goes on.
+    let pausedWhileHidden = false;
+    document.addEventListener("visibilitychange", () => {
+      if (document.hidden) {
+        if (P.state.depth > 0 && $("Button6").style.display !== "none" && !closed) {
+          P.push([Ev.click, "Button6"]);
+          pausedWhileHidden = true;
+        }
+      } else if (pausedWhileHidden) {
+        pausedWhileHidden = false;
+        P.message("Der Lauf wurde angehalten, solange die Seite nicht zu sehen war. „Weiter“ setzt ihn fort.");
+      }
+    });
+  };
+
+  // Served over http the page can be installed as an app and kept for use without a network;
+  // opened from the disc it is the one file and needs neither.
+  const installable = () => {
+    if (!/^https?:$/.test(location.protocol) || !("serviceWorker" in navigator)) return;
+    const link = document.createElement("link");
+    link.rel = "manifest";
+    link.href = "manifest.webmanifest";
+    document.head.appendChild(link);
+    navigator.serviceWorker.register("sw.js").catch(() => {}); // without it the page works as before
   };
 
   P.start = () => {
+    installable();
     // When the first frame is made (for the benchmark's figures).
     requestAnimationFrame(() => (P.state.firstFrameAt = performance.now()));
     fit();

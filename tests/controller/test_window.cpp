@@ -443,17 +443,42 @@ TEST(Tempo, SchrittDoesNothingWithoutAPausedRun)
     EXPECT_FALSE(f.controls.stuck);
 }
 
-TEST(Tempo, AStepThatComesLateStartsTheScheduleAfresh)
+// The machine stalls in step 21 of a run at "normal". Up to a fifth of a second late, the
+// steps it owes follow at once and the run keeps its schedule (and its length); later than
+// that, the schedule starts afresh from the late step.
+TEST(Tempo, LateStepsCatchUpABoundedTimeThenTheScheduleStartsAfresh)
 {
-    fake::Started f;
-    controller::Window& w = f.window;
-    f.controls.at(20, [&] { f.controls.clock += 50'000; }); // the machine stalls in step 21
-    w.Button3Click();
-    const auto d = intervals(f.controls.stepTimes);
-    EXPECT_EQ(d[19], 58'000); // step 21 drew after the stall
-    EXPECT_EQ(d[20], 0);      // step 22 was due long ago: it comes at once, the schedule anew
-    for (std::size_t i = 21; i < d.size(); ++i)
-        ASSERT_EQ(d[i], 8000) << i;
+    constexpr controller::Micros kInterval = 8000;
+    const struct {
+        controller::Micros stall;
+        bool catchesUp;
+    } cases[] = {
+        {12'000, true},     // a late frame
+        {50'000, true},     // a few frames
+        {208'000, true},    // step 22 exactly a fifth of a second late
+        {208'001, false},   // a microsecond more
+        {2'000'000, false}, // a suspended machine: no burst of 250 steps
+    };
+    for (const auto& [stall, catchesUp] : cases) {
+        SCOPED_TRACE(stall);
+        fake::Started f;
+        controller::Window& w = f.window;
+        f.controls.at(20, [&] { f.controls.clock += stall; });
+        w.Button3Click();
+        const auto& times = f.controls.stepTimes;
+        ASSERT_GT(times.size(), 400u);
+        const controller::Micros late = 20 * kInterval + stall; // step 21 drew after the stall
+        ASSERT_EQ(times[20], late);
+        for (std::size_t i = 21; i < times.size(); ++i) {
+            const auto k = static_cast<controller::Micros>(i);
+            const controller::Micros want =
+                catchesUp ? std::max(k * kInterval, late) : late + (k - 21) * kInterval;
+            ASSERT_EQ(times[i], want) << i;
+        }
+        if (catchesUp) {
+            EXPECT_EQ(times.back(), static_cast<controller::Micros>(times.size() - 1) * kInterval);
+        }
+    }
 }
 
 TEST(Tempo, EndeAndCloseDuringAPacedWaitEndAtOnce)

@@ -1,22 +1,27 @@
-"""The web page in headless Chromium against the desktop program's behaviour run natively
-(veltrano-web-expected): start-up and the information page, a run's curve pixel for pixel, a
-drag with the mouse and with a finger, an example, and Pause, Schritt and Weiter in a paced run.
+"""The web page in Chromium, Firefox ESR and WebKitGTK against the desktop program's behaviour
+run natively (veltrano-web-expected): start-up and the information page, a run's curve pixel for
+pixel, a drag with the mouse and with a finger, an example, Pause, Schritt and Weiter in a paced
+run, and a run that pauses while the page is hidden. One browser session per engine.
 
-test_page.py BUILD_WEB_DIR NATIVE_BUILD_DIR
+test_page.py BUILD_WEB_DIR NATIVE_BUILD_DIR [ENGINE ...]   (all three when none is named)
 """
 
+import functools
+import http.server
 import os
 import subprocess
 import sys
+import threading
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browser  # noqa: E402
+import engines  # noqa: E402
 
 WEB_DIR = "build-web"
 NATIVE_DIR = "build"
 LAYOUT = (1121, 745)
+ENGINES = list(engines.NAMES)
 
 
 def expected(*args):
@@ -32,27 +37,33 @@ def expected_curve(*args):
     return pixels
 
 
-class Page(unittest.TestCase):
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Page:
+    ENGINE = None
+    startup_curve = None
+
     @classmethod
     def setUpClass(cls):
-        cls.driver = browser.start(*LAYOUT)
-        cls.startup_curve = expected_curve()
+        cls.engine = engines.start(cls.ENGINE, *LAYOUT)
+        if Page.startup_curve is None:
+            Page.startup_curve = expected_curve()
 
     @classmethod
     def tearDownClass(cls):
-        browser.stop(cls.driver)
+        cls.engine.quit()
 
     # ---- helpers ----
 
     def open(self, width=LAYOUT[0], height=LAYOUT[1]):
-        d = self.driver
-        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                          {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-        d.get(browser.page_url(WEB_DIR))
+        self.engine.open(engines.page_url(WEB_DIR), width, height)
         self.until(lambda: self.js("return VeltranoPage.state.ready && VeltranoPage.state.idle"))
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.engine.js(script, *args)
 
     def until(self, condition, timeout=20.0, what="condition"):
         end = time.monotonic() + timeout
@@ -60,14 +71,14 @@ class Page(unittest.TestCase):
             value = condition()
             if value:
                 return value
-            time.sleep(0.01)
+            time.sleep(0.05)
         self.fail("timed out waiting for " + what)
 
     def state(self):
         return self.js("return VeltranoPage.state")
 
     def click(self, name):
-        self.driver.find_element("id", name).click()
+        self.engine.click(name)
 
     def shown(self, name):
         return self.js("return getComputedStyle(document.getElementById(arguments[0])).display !== 'none'", name)
@@ -79,7 +90,7 @@ class Page(unittest.TestCase):
         return self.js("return document.getElementById(arguments[0] + '-input').checked", name)
 
     def key(self, key):
-        self.driver.find_element("tag name", "body").send_keys(key)
+        self.engine.key(key)
 
     def close_information(self):
         self.click("Button9")
@@ -112,25 +123,19 @@ class Page(unittest.TestCase):
             return [r.left + (arguments[0] + 0.5) * r.width / 520, r.top + (arguments[1] + 0.5) * r.height / 520];""",
                        px, py)
 
-    def mouse_drag(self, points):
-        cdp = self.driver.execute_cdp_cmd
-        first = self.client_point(*points[0])
-        cdp("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": first[0], "y": first[1]})
-        cdp("Input.dispatchMouseEvent", {"type": "mousePressed", "x": first[0], "y": first[1], "button": "left", "clickCount": 1})
-        for p in points[1:]:
-            x, y = self.client_point(*p)
-            cdp("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y, "button": "left", "buttons": 1})
-        x, y = self.client_point(*points[-1])
-        cdp("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": x, "y": y, "button": "left", "clickCount": 1})
-
-    def touch_drag(self, points):
-        cdp = self.driver.execute_cdp_cmd
-        x, y = self.client_point(*points[0])
-        cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        for p in points[1:]:
-            x, y = self.client_point(*p)
-            cdp("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [{"x": x, "y": y}]})
-        cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    def drag(self, kind, points):
+        """Drags through the middles of the star-view pixels given; returns the pixels the page
+        got. A driver that takes whole browser pixels only hits the pixel that holds the nearest
+        whole point, which at a scale below 1 may be a neighbour."""
+        client = [self.client_point(*p) for p in points]
+        if self.engine.whole_pixels:
+            client = [[round(x), round(y)] for x, y in client]
+            points = self.js("""
+                const r = document.getElementById('PaintBox3').getBoundingClientRect();
+                return arguments[0].map(([x, y]) => [Math.floor((x - r.left) * 520 / r.width),
+                                                     Math.floor((y - r.top) * 520 / r.height)]);""", client)
+        (self.engine.mouse_drag if kind == "mouse" else self.engine.touch_drag)(client)
+        return [tuple(p) for p in points]
 
     # ---- tests ----
 
@@ -167,14 +172,13 @@ class Page(unittest.TestCase):
             with self.subTest(kind=kind, size=size):
                 self.open(*size)
                 self.close_information()
-                (self.mouse_drag if kind == "mouse" else self.touch_drag)(points)
+                points = self.drag(kind, points)
                 want = expected("texts", "--drag", *[c for p in points for c in p]).rstrip("\n").split("\t")
                 self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, 5,
                            "b and lambda %s, shown %s" % (want, [self.value("Edit1"), self.value("Edit2")]))
                 # The marker sits on the path's start, the path line starts there.
                 (sx, sy) = points[0]
-                self.assertEqual(self.js("const s = document.getElementById('Shape1').style; return [s.left, s.top];"),
-                                 ["%dpx" % (sx - 20 + 8), "%dpx" % (sy - 20 + 8)])
+                self.assertEqual(self.js("return VeltranoPage.bounds('Shape1')"), [sx - 20 + 8, sy - 20 + 8, 40, 40])
                 self.until(lambda: self.js("return document.getElementById('PaintBox3').getContext('2d')"
                                            ".getImageData(arguments[0], arguments[1], 1, 1).data[3]", sx, sy) == 255,
                            5, "path line from the start point")
@@ -269,6 +273,61 @@ class Page(unittest.TestCase):
         self.click("Button3")  # the program still runs the path that drag left
         self.run_to_end(steps)
 
+    def test_a_run_pauses_while_the_page_is_hidden_and_says_so_on_return(self):
+        if not hasattr(self.engine, "hide"):
+            self.skipTest("%s cannot hide a page through its driver" % self.ENGINE)
+        self.open()
+        self.close_information()
+        self.click("Button3")  # at "normal"
+        self.until(lambda: self.state()["steps"] >= 5, 10, "the run under way")
+        self.engine.hide()
+        time.sleep(0.3)
+        self.engine.show()
+        self.until(lambda: self.shown("message"), 5, "the notice on return")
+        self.assertIn("angehalten", self.js("return document.getElementById('message-text').textContent"))
+        self.assertTrue(self.shown("Button7") and not self.shown("Button6"), "Weiter shown")
+        held = self.state()["steps"]
+        time.sleep(0.2)
+        self.assertEqual(self.state()["steps"], held, "the run waits for Weiter")
+        self.click("message-ok")
+        self.click("RadioButton14")  # sofort
+        self.click("Button7")  # Weiter
+        self.run_to_end(held)
+        self.assertEqual(self.state()["steps"], 1123)
+        self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
+
+    def test_served_over_http_it_installs_and_works_without_the_server(self):
+        handler = functools.partial(QuietHandler, directory=WEB_DIR)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+        try:
+            self.engine.open(url, *LAYOUT)
+            self.until(lambda: self.js("return VeltranoPage.state.ready && VeltranoPage.state.idle"), what="ready")
+            if not self.js("return 'serviceWorker' in navigator"):
+                self.skipTest("%s has no service workers here" % self.ENGINE)
+            self.assertEqual(self.js("return document.querySelector('link[rel=manifest]').getAttribute('href')"),
+                             "manifest.webmanifest")
+            self.until(lambda: self.js("""
+                return navigator.serviceWorker.controller !== null &&
+                       caches.keys().then(k => k.length > 0 && caches.open(k[0]))
+                                    .then(c => c && c.keys()).then(r => r ? r.length : 0);"""), 20,
+                       "the worker in control, the page kept")
+            manifest = self.js("return fetch('manifest.webmanifest').then(r => r.json())")
+            self.assertEqual(manifest["name"], "Veltrano Effekt")
+            self.assertIn("512x512", [i["sizes"] for i in manifest["icons"]])
+        finally:
+            server.shutdown()
+            server.server_close()
+        # Without the server the page comes from what the worker kept, and runs.
+        self.engine.open(url, *LAYOUT)
+        self.until(lambda: self.js("return VeltranoPage.state.ready && VeltranoPage.state.idle"), what="ready offline")
+        self.close_information()
+        self.click("RadioButton14")
+        self.click("Button3")
+        self.run_to_end()
+        self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
+
     def test_ende_ends_the_simulation_with_a_notice(self):
         self.open()
         self.close_information()
@@ -277,15 +336,35 @@ class Page(unittest.TestCase):
         self.assertIn("Die Simulation ist beendet", self.js("return document.getElementById('ended').textContent"))
 
 
+def run(engine):
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(
+        type("Page_" + engine, (Page, unittest.TestCase), {"ENGINE": engine}))
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    failed = len(result.failures) + len(result.errors)
+    print("%s: %d passed, %d failed, %d skipped" % (
+        engine, result.testsRun - failed - len(result.skipped), failed, len(result.skipped)))
+    return failed == 0 and result.testsRun > 0
+
+
 def main():
-    global WEB_DIR, NATIVE_DIR
+    """One engine runs here; several run side by side, each in a process of its own."""
+    global WEB_DIR, NATIVE_DIR, ENGINES
     if len(sys.argv) >= 3:
         WEB_DIR, NATIVE_DIR = sys.argv[1], sys.argv[2]
-        del sys.argv[1:3]
-    result = unittest.main(exit=False, verbosity=2).result
-    failed = len(result.failures) + len(result.errors)
-    print("%d passed, %d failed" % (result.testsRun - failed, failed))
-    sys.exit(0 if failed == 0 and result.testsRun > 0 else 1)
+        ENGINES = sys.argv[3:] or ENGINES
+    if len(ENGINES) == 1:
+        sys.exit(0 if run(ENGINES[0]) else 1)
+    started = time.monotonic()
+    jobs = [(e, subprocess.Popen([sys.executable, os.path.abspath(__file__), WEB_DIR, NATIVE_DIR, e],
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)) for e in ENGINES]
+    ok = True
+    for engine, job in jobs:
+        output = job.communicate()[0]
+        print(output, end="")
+        ok = ok and job.returncode == 0
+    print("page tests in %s: %s (%.0f s)" % (", ".join(ENGINES), "passed" if ok else "FAILED",
+                                            time.monotonic() - started))
+    sys.exit(0 if ok else 1)
 
 
 if __name__ == "__main__":
