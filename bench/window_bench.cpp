@@ -8,7 +8,9 @@
 //     nominal one, the step interval's median, 99th percentile and maximum, and the processor
 //     time as a share of the wall time.
 //
-//   veltrano-window-bench [--repeats N] [--window-runs N]
+//   veltrano-window-bench [--repeats N] [--window-runs N] [--start-only]
+//
+// --start-only prints the start figures and nothing else, for work on the start.
 //
 // The window runs on the offscreen platform with a 1920 x 1080 screen at 96 dpi, shown
 // maximised as the program shows it. Each start is a process of its own (this program started
@@ -352,7 +354,7 @@ int pacedFigures(const std::string& self)
     return 0;
 }
 
-int harness(int repeats, int runCount)
+int harness(int repeats, int runCount, bool startOnly)
 {
     useOffscreenScreen();
     const std::string self = selfPath();
@@ -400,6 +402,8 @@ int harness(int repeats, int runCount)
     std::printf("    application object             median %7.1f ms\n", median(appMs));
     std::printf("    window built (layout, pictures) median %6.1f ms\n", median(formMs));
     std::printf("    shown and painted              median %7.1f ms\n", median(showMs));
+    if (startOnly)
+        return 0;
 
     // Runs and memory, in one process used as a user would.
     const Child r = spawnAndWait({self, "--child-runs", std::to_string(runCount)}, true);
@@ -444,11 +448,14 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--child-runs") == 0)
         return runs(argc, argv, std::max(1, std::atoi(argv[2])));
     int repeats = 20, runCount = 100;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--repeats") == 0)
-            repeats = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--window-runs") == 0)
-            runCount = std::max(1, std::atoi(argv[i + 1]));
+    bool startOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--start-only") == 0)
+            startOnly = true;
+        else if (i + 1 < argc && std::strcmp(argv[i], "--repeats") == 0)
+            repeats = std::max(1, std::atoi(argv[++i]));
+        else if (i + 1 < argc && std::strcmp(argv[i], "--window-runs") == 0)
+            runCount = std::max(1, std::atoi(argv[++i]));
     }
-    return harness(repeats, runCount);
+    return harness(repeats, runCount, startOnly);
 }
