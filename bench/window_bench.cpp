@@ -75,6 +75,15 @@ long statusKb(const char* field)
     return -1;
 }
 
+// User and system time of this process so far, in seconds.
+double processorSeconds()
+{
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Child: start the window and stop at its first painted frame.
 
@@ -82,6 +91,7 @@ class FirstPaint : public QObject
 {
   public:
     long long frameNs = 0;
+    double frameCpu = 0;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -94,6 +104,7 @@ class FirstPaint : public QObject
                 this,
                 [this] {
                     frameNs = nowNs();
+                    frameCpu = processorSeconds();
                     QCoreApplication::quit();
                 },
                 Qt::QueuedConnection);
@@ -114,8 +125,8 @@ int firstFrame(int argc, char** argv)
     const long long formNs = nowNs();
     form.showMaximized();
     app.exec();
-    std::printf("main %lld app %lld form %lld frame %lld size %dx%d\n", mainNs, appNs, formNs,
-                probe.frameNs, form.width(), form.height());
+    std::printf("main %lld app %lld form %lld frame %lld cpu %.3f size %dx%d\n", mainNs, appNs,
+                formNs, probe.frameNs, probe.frameCpu * 1000, form.width(), form.height());
     return probe.frameNs > 0 ? 0 : 1;
 }
 
@@ -174,14 +185,6 @@ int runs(int argc, char** argv, int count)
                 *std::max_element(wallMs.begin(), wallMs.end()), median(paints), rssAfterFirst,
                 rssAfterAll, statusKb("VmHWM"));
     return 0;
-}
-
-double processorSeconds()
-{
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
-           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
 }
 
 // One run of the start-up path at a tempo (0 langsam ... 3 sofort): when each step was taken,
@@ -372,15 +375,16 @@ int harness(int repeats, int runCount, bool startOnly)
                 *std::max_element(curveMs.begin(), curveMs.end()));
 
     // The window's start, one process per repeat.
-    std::vector<double> fromStart, fromMain, appMs, formMs, showMs;
+    std::vector<double> fromStart, fromMain, appMs, formMs, showMs, cpuMs;
     std::string size;
     for (int i = 0; i < repeats; ++i) {
         const Child c = spawnAndWait({self, "--child-first-frame"}, true);
         long long mainNs = 0, appNs = 0, formNs = 0, frameNs = 0;
+        double cpu = 0;
         char sz[32] = "";
         const char* line = std::strstr(c.out.c_str(), "main ");
-        if (!line || std::sscanf(line, "main %lld app %lld form %lld frame %lld size %31s", &mainNs,
-                                 &appNs, &formNs, &frameNs, sz) != 5) {
+        if (!line || std::sscanf(line, "main %lld app %lld form %lld frame %lld cpu %lf size %31s",
+                                 &mainNs, &appNs, &formNs, &frameNs, &cpu, sz) != 6) {
             std::fprintf(stderr, "veltrano-window-bench: unexpected output: %s\n", c.out.c_str());
             return 1;
         }
@@ -390,6 +394,7 @@ int harness(int repeats, int runCount, bool startOnly)
         appMs.push_back(static_cast<double>(appNs - mainNs) / 1e6);
         formMs.push_back(static_cast<double>(formNs - appNs) / 1e6);
         showMs.push_back(static_cast<double>(frameNs - formNs) / 1e6);
+        cpuMs.push_back(cpu);
     }
     std::printf("window start to its first painted frame (offscreen, maximised %s, %d "
                 "processes)\n",
@@ -402,6 +407,9 @@ int harness(int repeats, int runCount, bool startOnly)
     std::printf("    application object             median %7.1f ms\n", median(appMs));
     std::printf("    window built (layout, pictures) median %6.1f ms\n", median(formMs));
     std::printf("    shown and painted              median %7.1f ms\n", median(showMs));
+    // Wall time grows with whatever else the machine runs; the processor time much less so.
+    std::printf("  processor time to first frame    median %7.1f ms   (user and system)\n",
+                median(cpuMs));
     if (startOnly)
         return 0;
 
