@@ -9,8 +9,10 @@
 //     time as a share of the wall time;
 //   - the memory of 200 runs kept on the curve panel, and the peak of saving their table.
 //
-//   veltrano-window-bench [--repeats N] [--window-runs N]
+//   veltrano-window-bench [--repeats N] [--window-runs N] [--start-only]
 //   veltrano-window-bench --kept-runs N     (only the figure of N kept runs)
+//
+// --start-only prints the start figures and nothing else, for work on the start.
 //
 // The window runs on the offscreen platform with a 1920 x 1080 screen at 96 dpi, shown
 // maximised as the program shows it. Each start is a process of its own (this program started
@@ -77,6 +79,15 @@ long statusKb(const char* field)
     return -1;
 }
 
+// User and system time of this process so far, in seconds.
+double processorSeconds()
+{
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Child: start the window and stop at its first painted frame.
 
@@ -84,6 +95,7 @@ class FirstPaint : public QObject
 {
   public:
     long long frameNs = 0;
+    double frameCpu = 0;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -96,6 +108,7 @@ class FirstPaint : public QObject
                 this,
                 [this] {
                     frameNs = nowNs();
+                    frameCpu = processorSeconds();
                     QCoreApplication::quit();
                 },
                 Qt::QueuedConnection);
@@ -116,8 +129,8 @@ int firstFrame(int argc, char** argv)
     const long long formNs = nowNs();
     form.showMaximized();
     app.exec();
-    std::printf("main %lld app %lld form %lld frame %lld size %dx%d\n", mainNs, appNs, formNs,
-                probe.frameNs, form.width(), form.height());
+    std::printf("main %lld app %lld form %lld frame %lld cpu %.3f size %dx%d\n", mainNs, appNs,
+                formNs, probe.frameNs, probe.frameCpu * 1000, form.width(), form.height());
     return probe.frameNs > 0 ? 0 : 1;
 }
 
@@ -212,14 +225,6 @@ int keptRuns(int argc, char** argv, int count)
     std::printf("kept %d rss0 %ld rssN %ld hwmRuns %ld hwmSave %ld table %lld\n", count, before,
                 after, peakRuns, statusKb("VmHWM"), static_cast<long long>(QFileInfo(file).size()));
     return 0;
-}
-
-double processorSeconds()
-{
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
-           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
 }
 
 // One run of the start-up path at a tempo (0 langsam ... 3 sofort): when each step was taken,
@@ -416,7 +421,7 @@ int keptFigures(const std::string& self, int count)
     return 0;
 }
 
-int harness(int repeats, int runCount)
+int harness(int repeats, int runCount, bool startOnly)
 {
     useOffscreenScreen();
     const std::string self = selfPath();
@@ -434,15 +439,16 @@ int harness(int repeats, int runCount)
                 *std::max_element(curveMs.begin(), curveMs.end()));
 
     // The window's start, one process per repeat.
-    std::vector<double> fromStart, fromMain, appMs, formMs, showMs;
+    std::vector<double> fromStart, fromMain, appMs, formMs, showMs, cpuMs;
     std::string size;
     for (int i = 0; i < repeats; ++i) {
         const Child c = spawnAndWait({self, "--child-first-frame"}, true);
         long long mainNs = 0, appNs = 0, formNs = 0, frameNs = 0;
+        double cpu = 0;
         char sz[32] = "";
         const char* line = std::strstr(c.out.c_str(), "main ");
-        if (!line || std::sscanf(line, "main %lld app %lld form %lld frame %lld size %31s", &mainNs,
-                                 &appNs, &formNs, &frameNs, sz) != 5) {
+        if (!line || std::sscanf(line, "main %lld app %lld form %lld frame %lld cpu %lf size %31s",
+                                 &mainNs, &appNs, &formNs, &frameNs, &cpu, sz) != 6) {
             std::fprintf(stderr, "veltrano-window-bench: unexpected output: %s\n", c.out.c_str());
             return 1;
         }
@@ -452,6 +458,7 @@ int harness(int repeats, int runCount)
         appMs.push_back(static_cast<double>(appNs - mainNs) / 1e6);
         formMs.push_back(static_cast<double>(formNs - appNs) / 1e6);
         showMs.push_back(static_cast<double>(frameNs - formNs) / 1e6);
+        cpuMs.push_back(cpu);
     }
     std::printf("window start to its first painted frame (offscreen, maximised %s, %d "
                 "processes)\n",
@@ -464,6 +471,11 @@ int harness(int repeats, int runCount)
     std::printf("    application object             median %7.1f ms\n", median(appMs));
     std::printf("    window built (layout, pictures) median %6.1f ms\n", median(formMs));
     std::printf("    shown and painted              median %7.1f ms\n", median(showMs));
+    // Wall time grows with whatever else the machine runs; the processor time much less so.
+    std::printf("  processor time to first frame    median %7.1f ms   (user and system)\n",
+                median(cpuMs));
+    if (startOnly)
+        return 0;
 
     // Runs and memory, in one process used as a user would.
     const Child r = spawnAndWait({self, "--child-runs", std::to_string(runCount)}, true);
@@ -514,11 +526,14 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--kept-runs") == 0)
         return keptFigures(selfPath(), std::max(1, std::atoi(argv[2])));
     int repeats = 20, runCount = 100;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--repeats") == 0)
-            repeats = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--window-runs") == 0)
-            runCount = std::max(1, std::atoi(argv[i + 1]));
+    bool startOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--start-only") == 0)
+            startOnly = true;
+        else if (i + 1 < argc && std::strcmp(argv[i], "--repeats") == 0)
+            repeats = std::max(1, std::atoi(argv[++i]));
+        else if (i + 1 < argc && std::strcmp(argv[i], "--window-runs") == 0)
+            runCount = std::max(1, std::atoi(argv[++i]));
     }
-    return harness(repeats, runCount);
+    return harness(repeats, runCount, startOnly);
 }
