@@ -217,8 +217,11 @@ class Window
     void ShowPuzzleLines();
     void SetPathPoints(const model::PathPoints& path);
     void ApplyTypedPath(double b, double lambdaDeg);
-    double ShownB() const;
-    double ShownLambda() const;
+    struct ShownValues {
+        double b;
+        double lambdaDeg;
+    };
+    ShownValues Shown() const;
     bool m_puzzleOn = false;
     bool m_puzzleRevealed = false;
     model::Puzzle m_puzzle;

@@ -214,30 +214,18 @@ void Window::ApplyTypedPath(double b, double lambdaDeg)
 
 // The b and lambda that stand for the path in force: as typed, while the typed path is in
 // force; an example's own values; else computed from the path (0 for a path without direction).
-double Window::ShownB() const
+Window::ShownValues Window::Shown() const
 {
     const model::PathPoints now{TransitState.StartX, TransitState.StartY, TransitState.EndX,
                                 TransitState.EndY};
     if (m_typed && m_typed->path == now)
-        return m_typed->b;
+        return {m_typed->b, m_typed->lambdaDeg};
     if (const model::CatalogueEntry* entry = model::findByCaption(m_example))
-        return model::parseDecimal(entry->bText).value_or(0.0);
+        return {model::parseDecimal(entry->bText).value_or(0.0), entry->lambdaDeg};
     if (model::isZeroLength(now.startX, now.startY, now.endX, now.endY))
-        return 0.0;
-    return model::CalcImpactParameter(now.startX, now.startY, now.endX, now.endY);
-}
-
-double Window::ShownLambda() const
-{
-    const model::PathPoints now{TransitState.StartX, TransitState.StartY, TransitState.EndX,
-                                TransitState.EndY};
-    if (m_typed && m_typed->path == now)
-        return m_typed->lambdaDeg;
-    if (const model::CatalogueEntry* entry = model::findByCaption(m_example))
-        return entry->lambdaDeg;
-    if (model::isZeroLength(now.startX, now.startY, now.endX, now.endY))
-        return 0.0;
-    return model::CalcSpinOrbitAngle(now.startX, now.startY, now.endX, now.endY);
+        return {0.0, 0.0};
+    return {model::CalcImpactParameter(now.startX, now.startY, now.endX, now.endY),
+            model::CalcSpinOrbitAngle(now.startX, now.startY, now.endX, now.endY)};
 }
 
 void Window::Edit1Enter(std::string_view typed)
@@ -250,7 +238,7 @@ void Window::Edit1Enter(std::string_view typed)
               : texts::notANumber(typed));
         return;
     }
-    ApplyTypedPath(*b, ShownLambda());
+    ApplyTypedPath(*b, Shown().lambdaDeg);
 }
 
 void Window::Edit2Enter(std::string_view typed)
@@ -261,7 +249,7 @@ void Window::Edit2Enter(std::string_view typed)
         c.showMessage(lambda ? std::string(texts::kLambdaOutOfRange) : texts::notANumber(typed));
         return;
     }
-    ApplyTypedPath(ShownB(), *lambda);
+    ApplyTypedPath(Shown().b, *lambda);
 }
 
 } // namespace controller
