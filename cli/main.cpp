@@ -7,6 +7,7 @@
 #include "model/example.h"
 #include "model/geometry.h"
 #include "model/picture.h"
+#include "model/puzzle.h"
 #include "model/stepper.h"
 #include "model/transit_state.h"
 
@@ -72,6 +73,7 @@ std::string usage()
 {
     return "Aufruf: veltrano-curve (--path SX SY EX EY | --example NAME) [--radius R] [--limb]\n"
            "                      [--speed P] [--write-view DATEI]\n"
+           "       veltrano-curve --puzzle N\n"
            "       veltrano-curve --help\n"
            "\n"
            "Rechnet einen Transit ohne Unterbrechung durch, Schritt für Schritt wie nach START im\n"
@@ -95,6 +97,10 @@ std::string usage()
            "                       (Vorgabe 100).\n"
            "  --write-view DATEI   schreibt außerdem die Sternansicht, 520 x 520 Pixel, als\n"
            "                       PPM-Bild (P6, Maximalwert 255).\n"
+           "  --puzzle N           das Rätsel Nummer N (1 bis 9999) wie im Fenster: zuerst die\n"
+           "                       verborgene Bahn als Zeile \"# puzzle,N,SX,SY,EX,EY\", dann die\n"
+           "                       Schritte ihres Laufs mit den Einstellungen der Beispiele;\n"
+           "                       steht allein.\n"
            "  --help               zeigt diesen Text.\n"
            "\n"
            "Genau eine der Angaben --path und --example ist nötig. Ohne --limb, --speed und\n"
@@ -117,6 +123,7 @@ struct Options {
     bool limb = false;
     std::optional<int> speed;
     std::optional<std::string> viewFile;
+    std::optional<int> puzzle;
 };
 
 // A parse error: the one line for stderr.
@@ -249,11 +256,22 @@ ParseResult parse(const std::vector<std::string_view>& args)
             if (file->empty())
                 return fail("der Dateiname zu --write-view ist leer");
             o.viewFile = std::string(*file);
+        } else if (a == "--puzzle") {
+            if (o.puzzle)
+                return fail(repeated(a));
+            o.puzzle = takeInt(a, model::kPuzzleMin, model::kPuzzleMax, "Die Nummer (--puzzle)");
+            if (!o.puzzle)
+                return r;
         } else {
             return fail("unbekannte Angabe " + inQuotes(a) + " (--help zeigt den Aufruf)");
         }
     }
 
+    if (o.puzzle) {
+        if (o.path || o.example || o.radius || o.limb || o.speed || o.viewFile)
+            return fail("--puzzle steht allein");
+        return r;
+    }
     if (o.path && o.example)
         return fail("--path und --example schließen einander aus");
     if (!o.path && !o.example)
@@ -501,6 +519,27 @@ int main(int argc, char** argv)
         return kExitBadInput;
     }
     const Options& o = parsed.options;
+
+    if (o.puzzle) {
+        const model::Puzzle puzzle = model::makePuzzle(*o.puzzle);
+        model::TransitState state;
+        state.StartX = puzzle.path.startX;
+        state.StartY = puzzle.path.startY;
+        state.EndX = puzzle.path.endX;
+        state.EndY = puzzle.path.endY;
+        state.PlanetRadius = model::kExamplePlanetRadius;
+        const std::string text =
+            "# puzzle," + std::to_string(puzzle.number) + ',' + std::to_string(state.StartX) + ',' +
+            std::to_string(state.StartY) + ',' + std::to_string(state.EndX) + ',' +
+            std::to_string(state.EndY) + '\n' +
+            model::stepTable(model::runUninterrupted(state, model::puzzleView()));
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0) {
+            complain("die Standardausgabe kann nicht geschrieben werden");
+            return kExitWriteFailed;
+        }
+        return kExitOk;
+    }
 
     model::TransitState state;
     if (o.path) {

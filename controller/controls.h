@@ -28,7 +28,9 @@ namespace controller
     X(RadioButton6) X(RadioButton7) X(RadioButton8) X(RadioButton9) X(RadioButton10) \
     X(RadioButton11) X(RadioButton12) X(RadioButton13) X(RadioButton14) \
     X(ScrollBar1) X(ScrollBar2) \
-    X(Shape1)
+    X(Shape1) \
+    X(Button18) X(Button19) X(Button20) X(Button21) X(Edit5) \
+    X(Label16) X(Label17) X(Label18) X(Label19) X(Label20) X(Panel11)
 // clang-format on
 
 enum class Control {
@@ -73,6 +75,9 @@ class Controls
 
     virtual void setVisible(Control control, bool visible) = 0;
     virtual void setText(Control control, std::string_view text) = 0;
+    // An input field gets back the text the program last gave it, in place of what the user
+    // typed there.
+    virtual void restoreText(Control field) = 0;
     virtual void setFocus(Control control) = 0;
     virtual bool focused(Control control) const = 0;
 

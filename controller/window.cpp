@@ -295,6 +295,8 @@ void Window::RunTransit()
     }
     DrawPath();
     PlacePlanet();
+    if (m_puzzleOn)
+        PuzzleRunEnded(run);
     --m_runDepth;
     if (m_runDepth == 0 && m_endAfterRun)
         c.endProgram();
@@ -398,6 +400,8 @@ void Window::ClearCurvePanel()
     c.refresh(Control::PaintBox2);
     m_drawn.clear();
     m_runsOnPanel = 0;
+    if (m_puzzleOn)
+        DrawPuzzleTarget();
 }
 
 void Window::Button4Click()

@@ -8,9 +8,11 @@
 #include "model/catalogue.h"
 #include "model/curvetable.h"
 #include "model/picture.h"
+#include "model/puzzle.h"
 #include "model/transit_state.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -137,6 +139,26 @@ class Window
     // becomes selected (deselecting runs nothing).
     void RadioButtonClick(int n);
 
+    // The puzzle ("Rätsel", window_puzzle.cpp): Rätsel in the help panel and "Neues Rätsel" start
+    // a new puzzle, a number typed into Edit5 starts that one, "Auflösen" shows the hidden path
+    // and "Beenden" leaves the puzzle.
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button21Click();
+    void StartPuzzle(int number);
+    bool puzzleActive() const { return m_puzzleOn; }
+    const model::Puzzle& puzzle() const { return m_puzzle; }
+    const std::vector<model::CurvePoint>& puzzleTarget() const { return m_puzzleTarget; }
+    // The distance of the last run's curve from the target, after the first run of a puzzle.
+    std::optional<double> lastPuzzleDistance() const { return m_lastDistance; }
+    // Enter in an input field: b (Edit1), lambda (Edit2), the puzzle number (Edit5); Escape
+    // leaves the field with its old text.
+    void Edit1Enter(std::string_view typed);
+    void Edit2Enter(std::string_view typed);
+    void Edit5Enter(std::string_view typed);
+    void EditEscape(Control field);
+
   private:
     // The operation behind the ten example handlers: loads the path and the settings of one
     // catalogue entry.
@@ -190,6 +212,33 @@ class Window
     model::DrawnSteps m_drawn;
     int m_runsOnPanel = 0;
     std::string m_example; // the caption of the example whose path is in force, or empty
+
+    // The puzzle and typed paths (window_puzzle.cpp).
+    void DrawPuzzleTarget();
+    void PuzzleRunEnded(int run);
+    void ShowPuzzleLines();
+    void SetPathPoints(const model::PathPoints& path);
+    void ApplyTypedPath(double b, double lambdaDeg);
+    struct ShownValues {
+        double b;
+        double lambdaDeg;
+    };
+    ShownValues Shown() const;
+    bool m_puzzleOn = false;
+    bool m_puzzleRevealed = false;
+    model::Puzzle m_puzzle;
+    std::vector<model::CurvePoint> m_puzzleTarget;
+    std::vector<std::string> m_attemptLines;
+    int m_attempts = 0;
+    std::optional<double> m_lastDistance;
+    std::optional<model::PathPoints> m_lastAttempt;
+    // The b and lambda a typed (or revealed) path was made from, while that path is in force.
+    struct TypedPath {
+        model::PathPoints path;
+        double b;
+        double lambdaDeg;
+    };
+    std::optional<TypedPath> m_typed;
 };
 
 } // namespace controller

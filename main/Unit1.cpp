@@ -17,6 +17,7 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
@@ -32,6 +33,7 @@
 #include <cerrno>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 TForm1* Form1 = nullptr;
 
@@ -89,7 +91,15 @@ class FormControls final : public controller::Controls
     }
     void setText(Control control, std::string_view s) override
     {
-        static_cast<QLineEdit*>(widget(control))->setText(text(s));
+        m_programText[static_cast<int>(control)] = text(s);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget(control)))
+            edit->setText(text(s));
+        else
+            static_cast<LabelWidget*>(widget(control))->setText(text(s));
+    }
+    void restoreText(Control field) override
+    {
+        static_cast<QLineEdit*>(widget(field))->setText(m_programText[static_cast<int>(field)]);
     }
     void setFocus(Control control) override { widget(control)->setFocus(); }
     bool focused(Control control) const override { return widget(control)->hasFocus(); }
@@ -155,6 +165,7 @@ class FormControls final : public controller::Controls
     std::array<QWidget*, controller::kControlCount> m_widgets{};
     QElapsedTimer m_clock;
     mutable std::string m_separator;
+    std::array<QString, controller::kControlCount> m_programText; // what setText gave each
 };
 
 FormControls::FormControls(TForm1& form) : m_form(form)
@@ -466,6 +477,7 @@ void TForm1::connectHandlers()
     }};
     for (const auto& [button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, [b, handler = handler] { (b->*handler)(); });
+    connectPuzzle();
     // A check box and a scroll bar report a change of their state whether the user or the
     // program made it, and only when the state really changes.
     connect(ui.CheckBox1, &QCheckBox::toggled, this, [b] { b->CheckBox1Click(); });
@@ -516,6 +528,62 @@ void TForm1::connectHandlers()
         auto* shortcut = new QShortcut(sequence, ui.ClientArea);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [b, key = key] { b->FormKeyPress(key); });
+    }
+}
+
+// The puzzle's buttons, and the fields that take a typed value: Enter applies it, Escape leaves
+// the field with its old text. Escape in a field belongs to the field, not to full screen.
+namespace
+{
+class FieldKeys final : public QObject
+{
+  public:
+    FieldKeys(QObject* parent, controller::Window& behaviour, Control field)
+        : QObject(parent), m_behaviour(behaviour), m_field(field)
+    {
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool escape =
+            (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (!escape)
+            return QObject::eventFilter(watched, event);
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            m_behaviour.EditEscape(m_field);
+        return event->type() == QEvent::KeyPress;
+    }
+
+  private:
+    controller::Window& m_behaviour;
+    Control m_field;
+};
+} // namespace
+
+void TForm1::connectPuzzle()
+{
+    controller::Window* b = &behaviour;
+    using W = controller::Window;
+    const std::array<std::pair<QPushButton*, void (W::*)()>, 4> buttons{{
+        {ui.Button18, &W::Button18Click},
+        {ui.Button19, &W::Button19Click},
+        {ui.Button20, &W::Button20Click},
+        {ui.Button21, &W::Button21Click},
+    }};
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, [b, handler = handler] { (b->*handler)(); });
+    const std::array<std::tuple<QLineEdit*, Control, void (W::*)(std::string_view)>, 3> fields{{
+        {ui.Edit1, Control::Edit1, &W::Edit1Enter},
+        {ui.Edit2, Control::Edit2, &W::Edit2Enter},
+        {ui.Edit5, Control::Edit5, &W::Edit5Enter},
+    }};
+    for (const auto& [edit, control, handler] : fields) {
+        connect(edit, &QLineEdit::returnPressed, this,
+                [b, edit = edit, handler = handler] { (b->*handler)(edit->text().toStdString()); });
+        edit->installEventFilter(new FieldKeys(edit, behaviour, control));
     }
 }
 

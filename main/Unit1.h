@@ -85,6 +85,7 @@ class TForm1 : public QWidget
     QString askSaveFile(const QString& suggestedName, const QString& filter);
     void warn(const QString& message);
     void connectHandlers();
+    void connectPuzzle();
     // The controls' area as high as its visible controls reach, which is how far it scrolls.
     void fitScrollExtent();
     void RadioToggled(QAbstractButton* button, bool checked);

@@ -231,8 +231,9 @@ class Page:
                 self.attrs(name, p), self.tabindex(name), p["minimum"], p["maximum"], p["singleStep"], p["value"], ";".join(style))
         if cls == "QLineEdit":
             style += sized
-            return '<input type="text" class="edit" readonly%s%s value="%s" style="%s">' % (
-                self.attrs(name, p), self.tabindex(name), text, ";".join(style))
+            readonly = " readonly" if p.get("readOnly", "false") == "true" else ""
+            return '<input type="text" class="edit"%s%s%s value="%s" style="%s">' % (
+                readonly, self.attrs(name, p), self.tabindex(name), text, ";".join(style))
         raise SystemExit("make_page.py: no page counterpart for %s %s" % (cls, name))
 
 

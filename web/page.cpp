@@ -53,6 +53,9 @@ EM_JS(void, page_set_visible, (const char* name, int visible),
       { VeltranoPage.setVisible(UTF8ToString(name), visible); });
 EM_JS(void, page_set_text, (const char* name, const char* text, int length),
       { VeltranoPage.setText(UTF8ToString(name), UTF8ToString(text, length)); });
+EM_JS(void, page_restore_text, (const char* name), { VeltranoPage.restoreText(UTF8ToString(name)); });
+EM_JS(int, page_field_text, (const char* name, char* out, int capacity),
+      { return stringToUTF8(VeltranoPage.fieldText(UTF8ToString(name)), out, capacity); });
 EM_JS(void, page_set_focus, (const char* name), { VeltranoPage.setFocus(UTF8ToString(name)); });
 EM_JS(int, page_focused, (const char* name), { return VeltranoPage.focused(UTF8ToString(name)); });
 EM_JS(int, page_dom_checked, (const char* name), { return VeltranoPage.checked(UTF8ToString(name)); });
@@ -96,9 +99,11 @@ enum class EventKind {
     Scroll = 4, // a = scroll bar, b = new position
     MouseDown = 5,
     MouseMove = 6,
-    MouseUp = 7,  // a = x, b = y in the star view's pixels
-    KeyPress = 8, // a = controller::Key
-    Save = 9,     // a = what (see dispatch)
+    MouseUp = 7,      // a = x, b = y in the star view's pixels
+    KeyPress = 8,     // a = controller::Key
+    Save = 9,         // a = what (see dispatch)
+    FieldEnter = 10,  // a = input field: Enter applies what was typed there
+    FieldEscape = 11, // a = input field: Escape leaves it with its old text
 };
 
 // A paint box's layer: straight RGBA, transparent where nothing is drawn, with the rectangle that
@@ -185,6 +190,7 @@ class PageControls final : public controller::Controls
     {
         page_set_text(name(c), text.data(), static_cast<int>(text.size()));
     }
+    void restoreText(Control c) override { page_restore_text(name(c)); }
     void setFocus(Control c) override { page_set_focus(name(c)); }
     bool focused(Control c) const override { return page_focused(name(c)) != 0; }
     bool checked(Control c) const override { return m_checked[static_cast<int>(c)]; }
@@ -377,6 +383,8 @@ class PageControls final : public controller::Controls
 
     static bool wellFormed(const std::array<int, 5>& e);
     void dispatch(const std::array<int, 5>& e);
+    // The puzzle's buttons and the typed fields; false for every other event.
+    bool dispatchPuzzle(const std::array<int, 5>& e);
 
     std::array<bool, controller::kControlCount> m_checked{};
     std::array<int, controller::kControlCount> m_position{};
@@ -400,7 +408,8 @@ bool PageControls::wellFormed(const std::array<int, 5>& e)
         return false;
     switch (static_cast<EventKind>(e[0])) {
     case EventKind::Click:
-        return within(e[1], Control::Button1, Control::Button17);
+        return within(e[1], Control::Button1, Control::Button17) ||
+               within(e[1], Control::Button18, Control::Button21);
     case EventKind::Toggle:
         return e[1] == static_cast<int>(Control::CheckBox1);
     case EventKind::Select:
@@ -417,12 +426,64 @@ bool PageControls::wellFormed(const std::array<int, 5>& e)
                e[1] <= static_cast<int>(controller::Key::Escape);
     case EventKind::Save:
         return e[1] >= 0 && e[1] <= 4;
+    case EventKind::FieldEnter:
+    case EventKind::FieldEscape:
+        return e[1] == static_cast<int>(Control::Edit1) ||
+               e[1] == static_cast<int>(Control::Edit2) ||
+               e[1] == static_cast<int>(Control::Edit5);
     }
     return false;
 }
 
+bool PageControls::dispatchPuzzle(const std::array<int, 5>& e)
+{
+    controller::Window& w = *window;
+    const auto kind = static_cast<EventKind>(e[0]);
+    const Control control = static_cast<Control>(e[1]);
+    if (e[1] < 0 || e[1] >= controller::kControlCount)
+        return false;
+    if (kind == EventKind::Click) {
+        switch (control) {
+        case Control::Button18:
+            w.Button18Click();
+            return true;
+        case Control::Button19:
+            w.Button19Click();
+            return true;
+        case Control::Button20:
+            w.Button20Click();
+            return true;
+        case Control::Button21:
+            w.Button21Click();
+            return true;
+        default:
+            return false;
+        }
+    }
+    const bool field =
+        control == Control::Edit1 || control == Control::Edit2 || control == Control::Edit5;
+    if (kind == EventKind::FieldEscape && field) {
+        w.EditEscape(control);
+        return true;
+    }
+    if (kind != EventKind::FieldEnter || !field)
+        return false;
+    std::array<char, 256> typed{};
+    const int length = page_field_text(name(control), typed.data(), typed.size());
+    const std::string_view text(typed.data(), static_cast<std::size_t>(std::max(length, 0)));
+    if (control == Control::Edit1)
+        w.Edit1Enter(text);
+    else if (control == Control::Edit2)
+        w.Edit2Enter(text);
+    else
+        w.Edit5Enter(text);
+    return true;
+}
+
 void PageControls::dispatch(const std::array<int, 5>& e)
 {
+    if (dispatchPuzzle(e))
+        return;
     controller::Window& w = *window;
     using W = controller::Window;
     static constexpr std::array<void (W::*)(), 17> kButtons{

@@ -8,7 +8,7 @@ var VeltranoPage = (function () {
   const kLayoutWidth = 1121;
   const kLayoutHeight = 745;
   // Event kinds, as web/page.cpp reads them.
-  const Ev = { click: 1, toggle: 2, select: 3, scroll: 4, down: 5, move: 6, up: 7, key: 8, save: 9 };
+  const Ev = { click: 1, toggle: 2, select: 3, scroll: 4, down: 5, move: 6, up: 7, key: 8, save: 9, enter: 10, escape: 11 };
   const Key = { P: 0, S: 1, Plus: 2, Minus: 3, F11: 4, Escape: 5 };
 
   P.queue = [];
@@ -92,9 +92,19 @@ var VeltranoPage = (function () {
   P.setVisible = (name, visible) => {
     $(name).style.display = visible ? "" : "none";
   };
+  // Input fields keep the text the program gave them, to get it back for Escape or a refusal.
   P.setText = (name, text) => {
-    $(name).value = text;
+    const el = $(name);
+    if (el.tagName === "INPUT") {
+      el.value = text;
+      el.dataset.shown = text;
+    } else el.textContent = text;
   };
+  P.restoreText = (name) => {
+    const el = $(name);
+    el.value = el.dataset.shown || "";
+  };
+  P.fieldText = (name) => $(name).value;
   P.setFocus = (name) => target(name).focus({ preventScroll: true });
   P.focused = (name) => (document.activeElement === target(name) ? 1 : 0);
   P.checked = (name) => (target(name).checked ? 1 : 0);
@@ -441,6 +451,17 @@ var VeltranoPage = (function () {
       $("message").style.display = "none";
     });
 
+    // A field that takes a typed value keeps its keys: Enter applies, Escape leaves it.
+    for (const field of document.querySelectorAll("#form input.edit:not([readonly])")) {
+      field.addEventListener("keydown", (e) => {
+        e.stopPropagation();
+        if (e.key === "Enter") P.push([Ev.enter, field.id]);
+        else if (e.key === "Escape") {
+          e.preventDefault();
+          P.push([Ev.escape, field.id]);
+        }
+      });
+    }
     document.addEventListener("keydown", (e) => {
       if (menu.style.display !== "none" && e.key === "Escape") {
         menu.style.display = "none";

@@ -30,8 +30,12 @@ def expected(*args):
 
 
 def expected_curve(*args):
+    return expected_curve_of("curve", *args)
+
+
+def expected_curve_of(mode, *args):
     pixels = {}
-    for line in expected("curve", *args).splitlines():
+    for line in expected(mode, *args).splitlines():
         x, y, r, g, b = map(int, line.split())
         pixels["%d,%d" % (x, y)] = [r, g, b]
     return pixels
@@ -327,6 +331,27 @@ class Page:
         self.click("Button3")
         self.run_to_end()
         self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
+
+    def test_a_numbered_puzzle_and_typed_b_and_lambda_as_on_the_desktop(self):
+        self.open()
+        self.close_information()
+        self.click("Button18")
+        self.until(lambda: self.shown("Panel11"), what="puzzle panel")
+        field = self.driver.find_element("id", "Edit5")
+        field.clear()
+        field.send_keys("17\n")
+        target = expected_curve_of("puzzle", 17)
+        self.until(lambda: self.curve_mismatches(target)[0] == 0, what="the target of puzzle 17")
+        self.assertEqual(self.value("Edit5"), "17")
+        for name, typed in (("Edit1", "0,37"), ("Edit2", "123")):
+            field = self.driver.find_element("id", name)
+            field.clear()
+            field.send_keys(typed + "\n")
+        want = expected("texts", "--typed", "0,37", "123").rstrip("\n").split("\t")
+        self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, what="typed path")
+        self.click("Button21")
+        self.until(lambda: not self.shown("Panel11"), what="puzzle left")
+        self.assertEqual(self.curve_mismatches({}), [0, []])
 
     def test_ende_ends_the_simulation_with_a_notice(self):
         self.open()

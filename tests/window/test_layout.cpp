@@ -40,6 +40,7 @@ const std::vector<Control> kControls = {
     {"Panel8", "PanelWidget", "ClientArea", {536, 536, 169, 185}, true, "", 0, false},
     {"Panel9", "PanelWidget", "ClientArea", {712, 536, 265, 185}, true, "", 0, false},
     {"Panel10", "PanelWidget", "ClientArea", {984, 536, 137, 185}, true, "", 0, false},
+    {"Panel11", "PanelWidget", "ClientArea", {536, 296, 441, 232}, false, "", 0, false},
     {"Panel6", "PanelWidget", "ClientArea", {8, 536, 521, 185}, false, "", 0, false},
     {"Panel7", "PanelWidget", "ClientArea", {8, 536, 521, 201}, false, "", 0, false},
     {"Panel3", "PanelWidget", "ClientArea", {8, 8, 1113, 737}, true, "", 0, false},
@@ -122,6 +123,19 @@ const std::vector<Control> kControls = {
     {"Button5", "QPushButton", "Panel8", {38, 24, 91, 25}, true, "Info", 13, true},
     {"Button13", "QPushButton", "Panel8", {38, 118, 91, 25}, true, "Quellen", 13, true},
     {"Button12", "QPushButton", "Panel8", {38, 70, 91, 25}, true, "Tipp", 13, true},
+    {"Button18", "QPushButton", "Panel8", {38, 152, 91, 25}, true, "Rätsel", 13, true},
+
+    // The puzzle's panel, shown over the measured-data panel while a puzzle is on.
+    {"Label15", "LabelWidget", "Panel11", {12, 16, 72, 16}, true, "Rätsel Nr.", 13, true},
+    {"Edit5", "QLineEdit", "Panel11", {92, 13, 49, 22}, true, "", 13, true},
+    {"Button19", "QPushButton", "Panel11", {152, 12, 99, 25}, true, "Neues Rätsel", 13, true},
+    {"Button20", "QPushButton", "Panel11", {260, 12, 81, 25}, true, "Auflösen", 13, true},
+    {"Button21", "QPushButton", "Panel11", {350, 12, 81, 25}, true, "Beenden", 13, true},
+    {"Label16", "LabelWidget", "Panel11", {12, 56, 100, 15}, true, "", 13, true},
+    {"Label17", "LabelWidget", "Panel11", {12, 80, 100, 15}, true, "", 13, false},
+    {"Label18", "LabelWidget", "Panel11", {12, 128, 100, 15}, true, "", 13, false},
+    {"Label19", "LabelWidget", "Panel11", {12, 152, 100, 15}, true, "", 13, false},
+    {"Label20", "LabelWidget", "Panel11", {12, 176, 100, 15}, true, "", 13, false},
 
     {"Shape2", "ShapeWidget", "Panel9", {1, 1, 263, 48}, true, "", 0, false},
     {"Label1",
@@ -300,7 +314,9 @@ void TestLayout::everyControlOnceAndInOrder()
         QCOMPARE(childNames(parent), names);
         total += names.size();
     }
-    QCOMPARE(total, 85); // the 76 of the original layout and the tempo panel's 9
+    // The 76 of the original layout, the tempo panel's 9, and the puzzle's 12: its button in the
+    // help panel, its panel and the panel's 10.
+    QCOMPARE(total, 97);
 }
 
 void TestLayout::colours_data()
@@ -398,7 +414,7 @@ void TestLayout::everyControlIsNamedForEveryUser()
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
             qobject_cast<QScrollBar*>(w) || qobject_cast<PaintBoxWidget*>(w))
             controls << w;
-    QCOMPARE(controls.size(), 17 + 1 + 14 + 4 + 2 + 2);
+    QCOMPARE(controls.size(), 17 + 1 + 14 + 4 + 2 + 2 + 5); // + the puzzle's 4 buttons, 1 field
     for (QWidget* w : controls) {
         const auto* button = qobject_cast<QAbstractButton*>(w);
         const QString name =
@@ -423,14 +439,15 @@ void TestLayout::tabOrder()
 {
     TForm1& form = *m_stored;
     const QStringList expected{
-        "Button1",       "Button3",      "Button2",       "Button4",       "Button6",
-        "Button7",       "CheckBox1",    "Button8",       "ScrollBar2",    "Edit3",
-        "ScrollBar1",    "Edit4",        "Button10",      "Button11",      "RadioButton1",
-        "RadioButton2",  "RadioButton3", "RadioButton4",  "RadioButton5",  "RadioButton6",
-        "RadioButton7",  "RadioButton8", "RadioButton9",  "RadioButton10", "Button9",
-        "Button5",       "Button13",     "Button12",      "Edit1",         "Edit2",
-        "Button14",      "Button15",     "RadioButton11", "RadioButton12", "RadioButton13",
-        "RadioButton14", "Button16",     "Button17"};
+        "Button1",       "Button3",       "Button2",      "Button4",       "Button6",
+        "Button7",       "CheckBox1",     "Button8",      "ScrollBar2",    "Edit3",
+        "ScrollBar1",    "Edit4",         "Button10",     "Button11",      "RadioButton1",
+        "RadioButton2",  "RadioButton3",  "RadioButton4", "RadioButton5",  "RadioButton6",
+        "RadioButton7",  "RadioButton8",  "RadioButton9", "RadioButton10", "Button9",
+        "Button5",       "Button13",      "Button12",     "Button18",      "Edit1",
+        "Edit2",         "Button14",      "Button15",     "RadioButton11", "RadioButton12",
+        "RadioButton13", "RadioButton14", "Button16",     "Button17",      "Edit5",
+        "Button19",      "Button20",      "Button21"};
     QStringList chain;
     QWidget* w = form.ui.Button1;
     do {

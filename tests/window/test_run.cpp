@@ -2,6 +2,8 @@
 // made from inside the run's own message processing, as the user's clicks arrive there.
 
 #include "Unit1.h"
+#include "model/geometry.h"
+#include "model/puzzle.h"
 #include "model/stepper.h"
 #include "window_support.h"
 
@@ -434,15 +436,36 @@ void TestRun::keysAndFocus()
     QVERIFY(!m_form->ui.CheckBox1->isChecked());
     QCOMPARE(m_form->starRebuilds(), 0);
 
-    m_form->ui.Edit1->setFocus(); // a read-only field takes none of the keys
-    QTest::keyClick(m_form->ui.Edit1, Qt::Key_P);
+    m_form->ui.Edit3->setFocus(); // a read-only field takes none of the keys
+    QTest::keyClick(m_form->ui.Edit3, Qt::Key_P);
     QVERIFY(m_form->TransitState.Paused);
-    QTest::keyClick(m_form->ui.Edit1, Qt::Key_P);
+    QTest::keyClick(m_form->ui.Edit3, Qt::Key_P);
     QVERIFY(!m_form->TransitState.Paused);
-    QTest::keyClick(m_form->ui.Edit1, Qt::Key_Minus); // the tests start at "sofort"
+    QTest::keyClick(m_form->ui.Edit3, Qt::Key_Minus); // the tests start at "sofort"
     QVERIFY(m_form->ui.RadioButton13->isChecked());
-    QTest::keyClick(m_form->ui.Edit1, Qt::Key_Plus);
+    QTest::keyClick(m_form->ui.Edit3, Qt::Key_Plus);
     QVERIFY(m_form->ui.RadioButton14->isChecked());
+
+    // The fields of b and lambda take typed values and keep their keys: P is a letter there,
+    // Escape leaves the field with its old text (and not full screen), Enter applies.
+    m_form->ui.Edit2->setFocus();
+    m_form->ui.Edit2->selectAll();
+    QTest::keyClicks(m_form->ui.Edit2, QStringLiteral("p+"));
+    QVERIFY(!m_form->TransitState.Paused);
+    QVERIFY(m_form->ui.RadioButton14->isChecked());
+    QCOMPARE(m_form->ui.Edit2->text(), QStringLiteral("p+"));
+    QTest::keyClick(m_form->ui.Edit2, Qt::Key_Escape);
+    QCOMPARE(m_form->ui.Edit2->text(), QStringLiteral("30"));
+    QCOMPARE(QApplication::focusWidget(), m_form->ui.Button3);
+    m_form->ui.Edit2->setFocus();
+    m_form->ui.Edit2->selectAll();
+    QTest::keyClicks(m_form->ui.Edit2, QStringLiteral("45"));
+    QTest::keyClick(m_form->ui.Edit2, Qt::Key_Return);
+    const model::PathPoints typed =
+        model::crossingPath(model::CalcImpactParameter(25, 280, 1168, -380), 45);
+    QCOMPARE(m_form->TransitState.StartX, typed.startX);
+    QCOMPARE(m_form->TransitState.EndY, typed.endY);
+    QCOMPARE(m_form->ui.Edit2->text(), QStringLiteral("45") + QLocale().decimalPoint() + '0');
 
     // S steps a paused run by exactly one step.
     int stepsWhilePaused = -1;
