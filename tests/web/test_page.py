@@ -96,6 +96,16 @@ class Page:
     def key(self, key):
         self.engine.key(key)
 
+    def type_into(self, name, text):
+        """Types text into a field and presses Enter, the same way in every engine."""
+        self.js("""
+            const field = document.getElementById(arguments[0]);
+            field.focus();
+            field.value = arguments[1];
+            field.dispatchEvent(new Event("input", { bubbles: true }));
+            field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
+        """, name, text)
+
     def close_information(self):
         self.click("Button9")
         self.until(lambda: not self.shown("Panel3"), what="information page closed")
@@ -337,16 +347,12 @@ class Page:
         self.close_information()
         self.click("Button18")
         self.until(lambda: self.shown("Panel11"), what="puzzle panel")
-        field = self.driver.find_element("id", "Edit5")
-        field.clear()
-        field.send_keys("17\n")
+        self.type_into("Edit5", "17")
         target = expected_curve_of("puzzle", 17)
         self.until(lambda: self.curve_mismatches(target)[0] == 0, what="the target of puzzle 17")
         self.assertEqual(self.value("Edit5"), "17")
         for name, typed in (("Edit1", "0,37"), ("Edit2", "123")):
-            field = self.driver.find_element("id", name)
-            field.clear()
-            field.send_keys(typed + "\n")
+            self.type_into(name, typed)
         want = expected("texts", "--typed", "0,37", "123").rstrip("\n").split("\t")
         self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, what="typed path")
         self.click("Button21")
