@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -25,10 +26,13 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolTip>
+#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -247,6 +251,13 @@ TForm1::TForm1(QWidget* parent)
         child->installEventFilter(this);
     fitScrollExtent();
     connectHandlers();
+    // While the information page is shown the keyboard reaches only it: a focus that leaves it
+    // (Tab, a control behind it) comes back to "Infobox schließen".
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && behaviour.informationShown() && ui.ClientArea->isAncestorOf(now) &&
+            !ui.Panel3->isAncestorOf(now))
+            ui.Button9->setFocus();
+    });
     behaviour.FormCreate();
 }
 
@@ -307,14 +318,16 @@ constexpr QSize kLayoutSize(1121, 745);
 class ScaledView : public QGraphicsView
 {
   public:
-    ScaledView(QWidget* area, QWidget* parent) : QGraphicsView(parent)
+    ScaledView(QWidget* area, QWidget* parent, std::function<void(double)> factorChanged)
+        : QGraphicsView(parent), m_factorChanged(std::move(factorChanged))
     {
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setFocusPolicy(Qt::NoFocus);
+        // The view passes the keys on to the control that has the focus inside it.
+        setFocusPolicy(Qt::StrongFocus);
         setBackgroundBrush(parent->palette().color(QPalette::Window));
-        setRenderHints(QPainter::TextAntialiasing); // no smoothing of pictures
+        setRenderHints(QPainter::TextAntialiasing); // the controls choose how pictures scale
         setAlignment(Qt::AlignCenter);
         auto* scene = new QGraphicsScene(this);
         scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kLayoutSize)));
@@ -331,10 +344,12 @@ class ScaledView : public QGraphicsView
         const double f = std::min(static_cast<double>(viewport()->width()) / kLayoutSize.width(),
                                   static_cast<double>(viewport()->height()) / kLayoutSize.height());
         setTransform(QTransform::fromScale(f, f));
+        m_factorChanged(f);
     }
 
   private:
     QGraphicsProxyWidget* m_proxy;
+    std::function<void(double)> m_factorChanged;
 };
 
 double TForm1::scaleFactor() const
@@ -342,11 +357,26 @@ double TForm1::scaleFactor() const
     return m_scaled ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0;
 }
 
+// The switch happens from the event loop, never inside the handler that asks for it: the click
+// on "Vollbild" is still being handled by the view that leaving full screen deletes.
 void TForm1::setScaledFullScreen(bool on)
 {
+    m_fullScreenWanted = on;
+    if (m_switchPending)
+        return;
+    m_switchPending = true;
+    QMetaObject::invokeMethod(this, &TForm1::switchFullScreen, Qt::QueuedConnection);
+}
+
+void TForm1::switchFullScreen()
+{
+    m_switchPending = false;
+    const bool on = m_fullScreenWanted;
     if (on == (m_scaled != nullptr))
         return;
     QWidget* focus = QApplication::focusWidget();
+    if (focus && !ui.ClientArea->isAncestorOf(focus))
+        focus = nullptr;
     if (on) {
         QWidget* area = ui.ScrollBox->takeWidget();
         // Shown through the view the area is a window of its own and inherits nothing from the
@@ -354,15 +384,23 @@ void TForm1::setScaledFullScreen(bool on)
         area->setPalette(palette());
         area->setFont(font());
         ui.ScrollBox->hide();
-        m_scaled = new ScaledView(area, this);
+        m_scaled = new ScaledView(area, this, [](double f) { scaleSmallPrint(f); });
         ui.FormLayout->addWidget(m_scaled);
         showFullScreen();
+        // The scene learns of the window's activation only from the view's activation events,
+        // and the window is active already: without this, no control in it could take the focus.
+        if (isActiveWindow()) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(m_scaled->scene(), &activate);
+        }
+        m_scaled->setFocus();
     } else {
         auto* view = static_cast<ScaledView*>(m_scaled);
         QWidget* area = view->proxy()->widget();
         view->proxy()->setWidget(nullptr);
         delete view;
         m_scaled = nullptr;
+        scaleSmallPrint(1.0);
         ui.ScrollBox->setWidget(area);
         area->show();
         ui.ScrollBox->show();
@@ -371,6 +409,40 @@ void TForm1::setScaledFullScreen(bool on)
     }
     if (focus)
         focus->setFocus();
+}
+
+// Menus, tooltips, message boxes and the file dialog are windows of their own, outside the
+// scaled view: in full screen their texts grow by the layout's factor, so that they stay readable
+// from the back of the room as the controls do.
+void TForm1::scaleSmallPrint(double factor)
+{
+    static const QFont base = QApplication::font();
+    QFont font = base;
+    if (base.pointSizeF() > 0)
+        font.setPointSizeF(base.pointSizeF() * factor);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(base.pixelSize() * factor)));
+    for (const char* kind : {"QMenu", "QDialog"})
+        QApplication::setFont(font, kind);
+    QToolTip::setFont(font);
+}
+
+// Qt's own texts (the buttons and labels of its dialogs) in the given language, from the
+// translations installed with Qt. A later call replaces the texts of an earlier one.
+bool useQtTexts(const QLocale& language)
+{
+    static QTranslator* installed = nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
 }
 
 TForm1::~TForm1()
@@ -418,8 +490,9 @@ void TForm1::connectHandlers()
     connect(
         ui.PaintBox3, &PaintBoxWidget::mouseUp, this,
         [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseUp(x, y); });
-    // The curve panel's menu; Ctrl+S saves the curve as a picture.
+    // The curve panel's menu (right click or a long press); Ctrl+S saves the curve as a picture.
     ui.PaintBox2->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.PaintBox2->setLongPressOpensMenu(true); // on a tablet: a finger held still
     connect(ui.PaintBox2, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
         QMenu menu(this);
         menu.addAction(QStringLiteral("Kurve als Bild speichern …"), this,

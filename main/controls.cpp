@@ -205,6 +205,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     // centre instead of under the marker.
     if (m_linesOver) {
         const QPoint offset = pos() - m_linesOver->pos();
+        choosePixelScaling(p);
         p.drawImage(QPoint(0, 0), m_linesOver->layer(), QRect(offset, size()));
     }
 }
@@ -252,8 +253,12 @@ void PictureWidget::paintEvent(QPaintEvent* event)
     if (m_picture.isNull())
         return;
     QPainter p(this);
+    const bool reduced = choosePixelScaling(p);
     if (m_stretch)
         p.drawImage(rect(), m_picture);
+    else if (reduced)
+        p.drawImage(QPoint(0, 0),
+                    m_picture); // whole, so the filter sees the neighbours at the edges
     else
         p.drawImage(event->rect().topLeft(), m_picture, event->rect());
 }
