@@ -318,8 +318,9 @@ constexpr QSize kLayoutSize(1121, 745);
 class ScaledView : public QGraphicsView
 {
   public:
-    ScaledView(QWidget* area, QWidget* parent, std::function<void(double)> factorChanged)
-        : QGraphicsView(parent), m_factorChanged(std::move(factorChanged))
+    ScaledView(QWidget* parent, std::function<void(double)> factorChanged)
+        : QGraphicsView(parent), m_proxy(new QGraphicsProxyWidget),
+          m_factorChanged(std::move(factorChanged))
     {
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -331,13 +332,28 @@ class ScaledView : public QGraphicsView
         setAlignment(Qt::AlignCenter);
         auto* scene = new QGraphicsScene(this);
         scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kLayoutSize)));
-        m_proxy = scene->addWidget(area);
+        scene->addItem(m_proxy);
         setScene(scene);
     }
     QGraphicsProxyWidget* proxy() const { return m_proxy; }
     double factor() const { return transform().m11(); }
+    // A press or release of a mouse button is being handled by the view, and by the control in
+    // it that the view passed it to.
+    bool handlingMouse() const { return m_handlingMouse; }
 
   protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease &&
+            t != QEvent::MouseButtonDblClick)
+            return QGraphicsView::viewportEvent(event);
+        const bool outer = m_handlingMouse;
+        m_handlingMouse = true;
+        const bool handled = QGraphicsView::viewportEvent(event);
+        m_handlingMouse = outer;
+        return handled;
+    }
     void resizeEvent(QResizeEvent* event) override
     {
         QGraphicsView::resizeEvent(event);
@@ -350,15 +366,31 @@ class ScaledView : public QGraphicsView
   private:
     QGraphicsProxyWidget* m_proxy;
     std::function<void(double)> m_factorChanged;
+    bool m_handlingMouse = false;
 };
+
+// In full screen a click reaches its control through the view, which goes on handling the click
+// after the control's handler returns; until then the scene holds the mouse for that control. A
+// handler that runs long (a transit run, which lets the window's messages through) would keep
+// that hold, and every later click would go to the control first clicked. So the handler of a
+// click made through the view runs once the view is done with the click.
+void TForm1::whenClickHandled(std::function<void()> handler)
+{
+    if (m_scaled && static_cast<ScaledView*>(m_scaled)->handlingMouse())
+        QMetaObject::invokeMethod(this, std::move(handler), Qt::QueuedConnection);
+    else
+        handler();
+}
 
 double TForm1::scaleFactor() const
 {
-    return m_scaled ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0;
+    return m_fullScreenOn ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0;
 }
 
-// The switch happens from the event loop, never inside the handler that asks for it: the click
-// on "Vollbild" is still being handled by the view that leaving full screen deletes.
+// The switch happens from the event loop, never inside the handler that asks for it. The view,
+// its scene and its proxy are made once and kept: a run started by a click in full screen keeps
+// the view's handling of that click on the stack, and leaving full screen inside the run must
+// not delete what that handling goes on with when the run returns.
 void TForm1::setScaledFullScreen(bool on)
 {
     m_fullScreenWanted = on;
@@ -372,11 +404,20 @@ void TForm1::switchFullScreen()
 {
     m_switchPending = false;
     const bool on = m_fullScreenWanted;
-    if (on == (m_scaled != nullptr))
+    if (on == m_fullScreenOn)
         return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && !ui.ClientArea->isAncestorOf(focus))
         focus = nullptr;
+    if (on && !m_scaled) {
+        m_scaled = new ScaledView(this, [this](double f) {
+            if (m_fullScreenOn)
+                scaleSmallPrint(f);
+        });
+        m_scaled->hide();
+        ui.FormLayout->addWidget(m_scaled);
+    }
+    auto* view = static_cast<ScaledView*>(m_scaled);
     if (on) {
         QWidget* area = ui.ScrollBox->takeWidget();
         // Shown through the view the area is a window of its own and inherits nothing from the
@@ -384,22 +425,23 @@ void TForm1::switchFullScreen()
         area->setPalette(palette());
         area->setFont(font());
         ui.ScrollBox->hide();
-        m_scaled = new ScaledView(area, this, [](double f) { scaleSmallPrint(f); });
-        ui.FormLayout->addWidget(m_scaled);
+        view->proxy()->setWidget(area);
+        m_fullScreenOn = true;
+        view->show();
         showFullScreen();
+        scaleSmallPrint(view->factor());
         // The scene learns of the window's activation only from the view's activation events,
         // and the window is active already: without this, no control in it could take the focus.
-        if (isActiveWindow()) {
+        if (isActiveWindow() && !view->scene()->isActive()) {
             QEvent activate(QEvent::WindowActivate);
-            QApplication::sendEvent(m_scaled->scene(), &activate);
+            QApplication::sendEvent(view->scene(), &activate);
         }
-        m_scaled->setFocus();
+        view->setFocus();
     } else {
-        auto* view = static_cast<ScaledView*>(m_scaled);
         QWidget* area = view->proxy()->widget();
         view->proxy()->setWidget(nullptr);
-        delete view;
-        m_scaled = nullptr;
+        m_fullScreenOn = false;
+        view->hide();
         scaleSmallPrint(1.0);
         ui.ScrollBox->setWidget(area);
         area->show();
@@ -475,10 +517,13 @@ void TForm1::connectHandlers()
         {ui.Button17, &W::Button17Click},
     }};
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [b, handler = handler] { (b->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, b, handler = handler] {
+            whenClickHandled([b, handler] { (b->*handler)(); });
+        });
     // A check box and a scroll bar report a change of their state whether the user or the
     // program made it, and only when the state really changes.
-    connect(ui.CheckBox1, &QCheckBox::toggled, this, [b] { b->CheckBox1Click(); });
+    connect(ui.CheckBox1, &QCheckBox::toggled, this,
+            [this, b] { whenClickHandled([b] { b->CheckBox1Click(); }); });
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [b] { b->ScrollBar1Change(); });
     connect(ui.ScrollBar2, &QScrollBar::valueChanged, this, [b] { b->ScrollBar2Change(); });
     // Every mouse button acts alike on the star view.
@@ -556,7 +601,7 @@ void TForm1::RadioToggled(QAbstractButton* button, bool checked)
         return;
     for (int n = 1; n <= 14; ++n)
         if (m_controls->widget(controller::radioButton(n)) == button)
-            behaviour.RadioButtonClick(n);
+            whenClickHandled([this, n] { behaviour.RadioButtonClick(n); });
 }
 
 // The window's activation handler runs once, when the window is first shown and activated.

@@ -66,7 +66,7 @@ class TForm1 : public QWidget
     // The factor by which the layout is shown: 1 in the normal window.
     double scaleFactor() const;
     // The view that shows the layout scaled in full screen, or none.
-    QGraphicsView* scaledView() const { return m_scaled; }
+    QGraphicsView* scaledView() const { return m_fullScreenOn ? m_scaled : nullptr; }
 
     // Leaves the program once the window is closed and no run is on the stack any more.
     void endProgram() { emit programEndRequested(); }
@@ -91,10 +91,12 @@ class TForm1 : public QWidget
     void fitScrollExtent();
     void RadioToggled(QAbstractButton* button, bool checked);
     void switchFullScreen();
+    void whenClickHandled(std::function<void()> handler);
     static void scaleSmallPrint(double factor);
 
     bool m_activated = false;
     QGraphicsView* m_scaled = nullptr;
+    bool m_fullScreenOn = false;
     bool m_fullScreenWanted = false;
     bool m_switchPending = false;
 };

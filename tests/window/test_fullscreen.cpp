@@ -38,9 +38,9 @@ class TestFullScreen : public QObject
 
   private:
     void enter();
-    // A click on "Vollbild" where it shows: on the button in the window, on its place in the
+    // A click on a control where it shows: on the control in the window, on its place in the
     // scaled view in full screen.
-    void clickVollbild();
+    void clickOn(QWidget* control);
     // The keys as the keyboard gives them: to the window, which passes them to its focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -210,34 +210,42 @@ void TestFullScreen::keysSwitchAndEverythingStillRuns()
     QVERIFY(!m_form->scaledView());
 }
 
-void TestFullScreen::clickVollbild()
+void TestFullScreen::clickOn(QWidget* control)
 {
-    QAbstractButton* button = m_form->ui.Button17;
-    const QPoint centre(button->width() / 2, button->height() / 2);
+    const QPoint centre(control->width() / 2, control->height() / 2);
     if (!m_form->scaledView()) {
-        QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(control, Qt::LeftButton, {}, centre);
         return;
     }
     const QPointF at = m_form->scaledView()->viewportTransform().map(
-        QPointF(button->mapTo(m_form->ui.ClientArea, centre)));
-    QTest::mouseClick(m_form->scaledView()->viewport(), Qt::LeftButton, {}, at.toPoint());
+        QPointF(control->mapTo(m_form->ui.ClientArea, centre)) + QPointF(0.5, 0.5));
+    QTest::mouseClick(m_form->scaledView()->viewport(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())));
 }
 
 // The ways in and out of full screen, while idle, during a paced run and inside a run nested in
-// it: the program lives, every run goes on to its end, and the window is back as it was.
+// it, with the run started in the window or by a click on START in full screen: the program
+// lives, every run goes on to its end, and the window is as the last switch left it.
 void TestFullScreen::switchingSequences_data()
 {
     QTest::addColumn<QString>("keys"); // V a click on "Vollbild", F the key F11, E Escape
     QTest::addColumn<int>("depth");    // 0 idle, 1 during a paced run, 2 inside a nested run
+    QTest::addColumn<bool>("startedInFullScreen");
     for (const char* keys : {"VV", "FV", "VE", "VVVV"})
         for (int depth : {0, 1, 2})
-            QTest::addRow("%s at depth %d", keys, depth) << QString::fromLatin1(keys) << depth;
+            QTest::addRow("%s at depth %d", keys, depth)
+                << QString::fromLatin1(keys) << depth << false;
+    for (const char* keys : {"V", "E", "FV", "VVV"})
+        for (int depth : {1, 2})
+            QTest::addRow("%s at depth %d, START clicked in full screen", keys, depth)
+                << QString::fromLatin1(keys) << depth << true;
 }
 
 void TestFullScreen::switchingSequences()
 {
     QFETCH(QString, keys);
     QFETCH(int, depth);
+    QFETCH(bool, startedInFullScreen);
     const auto expected = model::runUninterrupted(m_form->TransitState, m_form->view());
     const int n = static_cast<int>(expected.size());
     int switches = 0;
@@ -245,7 +253,7 @@ void TestFullScreen::switchingSequences()
         for (const QChar key : keys) {
             const bool wasFull = m_form->scaledView() != nullptr;
             if (key == u'V')
-                clickVollbild();
+                clickOn(m_form->ui.Button17);
             else
                 press(key == u'F' ? Qt::Key_F11 : Qt::Key_Escape);
             QTRY_COMPARE(m_form->scaledView() != nullptr, !wasFull);
@@ -254,29 +262,37 @@ void TestFullScreen::switchingSequences()
         }
         m_form->ui.RadioButton14->click(); // sofort: the runs go on to their end at once
     };
+    if (startedInFullScreen)
+        enter();
     if (depth == 0) {
         sequence();
     } else {
         m_form->ui.RadioButton11->click(); // langsam: a paced run
         support::whenSteps(*m_form, 3, [&] {
-            if (depth == 2)
+            if (depth == 2) {
                 support::whenSteps(*m_form, 5, sequence);
-            else
+                clickOn(m_form->ui.Button3); // a run nested in the first, from the next messages
+            } else {
                 sequence();
-            if (depth == 2)
-                m_form->ui.Button3->click(); // a run nested in the first
+            }
         });
-        m_form->ui.Button3->click();
+        clickOn(m_form->ui.Button3);
+        // A click in full screen acts once the view has handled it.
+        QTRY_VERIFY(m_form->stepCount() > 0 && m_form->runDepth() == 0);
     }
     QCOMPARE(switches, keys.size());
     QCOMPARE(m_form->runDepth(), 0);
-    QCOMPARE(m_form->stepCount(), depth == 0 ? 0 : depth == 1 ? n : 3 + n + 1);
+    if (depth < 2)
+        QCOMPARE(m_form->stepCount(), depth == 0 ? 0 : n);
+    else // the outer run's steps before the inner one, the inner run, the outer's last step
+        QVERIFY(m_form->stepCount() >= 3 + n + 1 && m_form->stepCount() <= 5 + n + 1);
     if (depth == 1)
         QCOMPARE(support::layerOf(m_form->ui.PaintBox2), support::curveOf(expected));
-    QVERIFY(!m_form->scaledView());
-    QVERIFY(!m_form->behaviour.fullScreen());
-    QVERIFY(!m_form->isFullScreen());
-    QCOMPARE(m_form->ui.ClientArea->parentWidget(), m_form->ui.ScrollBox->viewport());
+    const bool full = startedInFullScreen != (keys.size() % 2 == 1);
+    QCOMPARE(m_form->scaledView() != nullptr, full);
+    QCOMPARE(m_form->behaviour.fullScreen(), full);
+    QTRY_COMPARE(m_form->isFullScreen(), full);
+    QCOMPARE(m_form->ui.ClientArea->parentWidget() == m_form->ui.ScrollBox->viewport(), !full);
     QVERIFY(m_form->ui.ClientArea->isVisible());
 }
 
