@@ -404,7 +404,9 @@ void TForm1::switchFullScreen()
 {
     m_switchPending = false;
     const bool on = m_fullScreenWanted;
-    if (on == m_fullScreenOn)
+    // A window closed meanwhile stays closed: showing it again would bring back a window whose
+    // program is ending.
+    if (on == m_fullScreenOn || isHidden())
         return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && !ui.ClientArea->isAncestorOf(focus))
