@@ -116,7 +116,7 @@ class TabletTests:
         self.assertFalse(self.shown("menu"))
         self.hold(0)
         self.assertTrue(self.shown("menu"))
-        self.assertEqual(self.js("return document.activeElement.textContent"), "Kurve als Bild speichern …")
+        self.assertEqual(self.js("return document.querySelector('#menu div').textContent"), "Kurve als Bild speichern …")
         self.assertIn("langer Druck", self.js("return document.getElementById('PaintBox2').title"))
 
 
