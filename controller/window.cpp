@@ -139,7 +139,9 @@ void Window::FormCreate()
 
 void Window::FormActivate()
 {
-    c.setFocus(Control::Button3);
+    // The information page covers the window at start: the keyboard reaches only it, so Enter or
+    // Space closes it and starts nothing unseen behind it.
+    c.setFocus(m_informationShown ? Control::Button9 : Control::Button3);
     m_view = m_plainStar; // the plain star itself, at (0, 0), not blended
     c.showPicture(Control::Image3, m_view);
     TransitState.StartX = 25;
@@ -174,10 +176,16 @@ void Window::FormClose()
 // ---------------------------------------------------------------------------------------------
 // Information, tip, sources and measured data
 
-void Window::Button5Click() { c.setVisible(Control::Panel3, true); }
+void Window::Button5Click()
+{
+    m_informationShown = true;
+    c.setVisible(Control::Panel3, true);
+    c.setFocus(Control::Button9);
+}
 
 void Window::Button9Click()
 {
+    m_informationShown = false;
     c.setVisible(Control::Panel3, false);
     // The repaint of what the page uncovers shows the star view without any line: lines drawn
     // there before are gone with the page, so the view shows only the path drawn next.
@@ -634,6 +642,9 @@ void Window::Button17Click()
 
 void Window::FormKeyPress(Key key)
 {
+    // Behind the information page nothing may change unseen: only full screen still switches.
+    if (m_informationShown && key != Key::F11 && key != Key::Escape)
+        return;
     switch (key) {
     case Key::P:
         if (m_weiterShown)

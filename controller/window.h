@@ -125,6 +125,8 @@ class Window
     void Button16Click();
     void Button17Click();
     bool fullScreen() const { return m_fullScreen; }
+    // The information page covers the window (at start, and after "Info").
+    bool informationShown() const { return m_informationShown; }
     // The curve panel's menu (right click) and Ctrl+S: saving and copying what the class sees.
     void SaveCurvePictureClick(bool doubleSize);
     void SaveCurveTableClick();
@@ -133,7 +135,8 @@ class Window
     // Every step drawn on the curve panel since it was last cleared.
     const model::DrawnSteps& drawnSteps() const { return m_drawn; }
     // A key pressed anywhere in the window: P is Pause or Weiter, S is Schritt, plus and minus
-    // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen.
+    // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen. While
+    // the information page is shown, only F11 and Escape act.
     void FormKeyPress(Key key);
     // The click of RadioButtonN, by its number: what a front end calls when a radio button
     // becomes selected (deselecting runs nothing).
@@ -205,6 +208,7 @@ class Window
     bool m_endAfterRun = false;
     bool m_weiterShown = false;
     bool m_fullScreen = false;
+    bool m_informationShown = true; // the information page, shown over everything at start
     Tempo m_tempo = Tempo::Normal;
     int m_pauseWaits = 0;      // runs waiting in a pause now
     bool m_singleStep = false; // Schritt: the waiting run takes one step and waits again

@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -28,12 +29,15 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolTip>
+#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -320,6 +324,13 @@ TForm1::TForm1(QWidget* parent)
         child->installEventFilter(this);
     fitScrollExtent();
     connectHandlers();
+    // While the information page is shown the keyboard reaches only it: a focus that leaves it
+    // (Tab, a control behind it) comes back to "Infobox schließen".
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && behaviour.informationShown() && ui.ClientArea->isAncestorOf(now) &&
+            !ui.Panel3->isAncestorOf(now))
+            ui.Button9->setFocus();
+    });
     behaviour.FormCreate();
 }
 
@@ -380,46 +391,108 @@ constexpr QSize kLayoutSize(1121, 745);
 class ScaledView : public QGraphicsView
 {
   public:
-    ScaledView(QWidget* area, QWidget* parent) : QGraphicsView(parent)
+    ScaledView(QWidget* parent, std::function<void(double)> factorChanged)
+        : QGraphicsView(parent), m_proxy(new QGraphicsProxyWidget),
+          m_factorChanged(std::move(factorChanged))
     {
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setFocusPolicy(Qt::NoFocus);
+        // The view passes the keys on to the control that has the focus inside it.
+        setFocusPolicy(Qt::StrongFocus);
         setBackgroundBrush(parent->palette().color(QPalette::Window));
-        setRenderHints(QPainter::TextAntialiasing); // no smoothing of pictures
+        setRenderHints(QPainter::TextAntialiasing); // the controls choose how pictures scale
         setAlignment(Qt::AlignCenter);
         auto* scene = new QGraphicsScene(this);
         scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kLayoutSize)));
-        m_proxy = scene->addWidget(area);
+        scene->addItem(m_proxy);
         setScene(scene);
     }
     QGraphicsProxyWidget* proxy() const { return m_proxy; }
     double factor() const { return transform().m11(); }
+    // A press or release of a mouse button is being handled by the view, and by the control in
+    // it that the view passed it to.
+    bool handlingMouse() const { return m_handlingMouse; }
 
   protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease &&
+            t != QEvent::MouseButtonDblClick)
+            return QGraphicsView::viewportEvent(event);
+        const bool outer = m_handlingMouse;
+        m_handlingMouse = true;
+        const bool handled = QGraphicsView::viewportEvent(event);
+        m_handlingMouse = outer;
+        return handled;
+    }
     void resizeEvent(QResizeEvent* event) override
     {
         QGraphicsView::resizeEvent(event);
         const double f = std::min(static_cast<double>(viewport()->width()) / kLayoutSize.width(),
                                   static_cast<double>(viewport()->height()) / kLayoutSize.height());
         setTransform(QTransform::fromScale(f, f));
+        m_factorChanged(f);
     }
 
   private:
     QGraphicsProxyWidget* m_proxy;
+    std::function<void(double)> m_factorChanged;
+    bool m_handlingMouse = false;
 };
+
+// In full screen a click reaches its control through the view, which goes on handling the click
+// after the control's handler returns; until then the scene holds the mouse for that control. A
+// handler that runs long (a transit run, which lets the window's messages through) would keep
+// that hold, and every later click would go to the control first clicked. So the handler of a
+// click made through the view runs once the view is done with the click.
+void TForm1::whenClickHandled(std::function<void()> handler)
+{
+    if (m_scaled && static_cast<ScaledView*>(m_scaled)->handlingMouse())
+        QMetaObject::invokeMethod(this, std::move(handler), Qt::QueuedConnection);
+    else
+        handler();
+}
 
 double TForm1::scaleFactor() const
 {
-    return m_scaled ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0;
+    return m_fullScreenOn ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0;
 }
 
+// The switch happens from the event loop, never inside the handler that asks for it. The view,
+// its scene and its proxy are made once and kept: a run started by a click in full screen keeps
+// the view's handling of that click on the stack, and leaving full screen inside the run must
+// not delete what that handling goes on with when the run returns.
 void TForm1::setScaledFullScreen(bool on)
 {
-    if (on == (m_scaled != nullptr))
+    m_fullScreenWanted = on;
+    if (m_switchPending)
+        return;
+    m_switchPending = true;
+    QMetaObject::invokeMethod(this, &TForm1::switchFullScreen, Qt::QueuedConnection);
+}
+
+void TForm1::switchFullScreen()
+{
+    m_switchPending = false;
+    const bool on = m_fullScreenWanted;
+    // A window closed meanwhile stays closed: showing it again would bring back a window whose
+    // program is ending.
+    if (on == m_fullScreenOn || isHidden())
         return;
     QWidget* focus = QApplication::focusWidget();
+    if (focus && !ui.ClientArea->isAncestorOf(focus))
+        focus = nullptr;
+    if (on && !m_scaled) {
+        m_scaled = new ScaledView(this, [this](double f) {
+            if (m_fullScreenOn)
+                scaleSmallPrint(f);
+        });
+        m_scaled->hide();
+        ui.FormLayout->addWidget(m_scaled);
+    }
+    auto* view = static_cast<ScaledView*>(m_scaled);
     if (on) {
         QWidget* area = ui.ScrollBox->takeWidget();
         // Shown through the view the area is a window of its own and inherits nothing from the
@@ -427,15 +500,24 @@ void TForm1::setScaledFullScreen(bool on)
         area->setPalette(palette());
         area->setFont(font());
         ui.ScrollBox->hide();
-        m_scaled = new ScaledView(area, this);
-        ui.FormLayout->addWidget(m_scaled);
+        view->proxy()->setWidget(area);
+        m_fullScreenOn = true;
+        view->show();
         showFullScreen();
+        scaleSmallPrint(view->factor());
+        // The scene learns of the window's activation only from the view's activation events,
+        // and the window is active already: without this, no control in it could take the focus.
+        if (isActiveWindow() && !view->scene()->isActive()) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(view->scene(), &activate);
+        }
+        view->setFocus();
     } else {
-        auto* view = static_cast<ScaledView*>(m_scaled);
         QWidget* area = view->proxy()->widget();
         view->proxy()->setWidget(nullptr);
-        delete view;
-        m_scaled = nullptr;
+        m_fullScreenOn = false;
+        view->hide();
+        scaleSmallPrint(1.0);
         ui.ScrollBox->setWidget(area);
         area->show();
         ui.ScrollBox->show();
@@ -444,6 +526,40 @@ void TForm1::setScaledFullScreen(bool on)
     }
     if (focus)
         focus->setFocus();
+}
+
+// Menus, tooltips, message boxes and the file dialog are windows of their own, outside the
+// scaled view: in full screen their texts grow by the layout's factor, so that they stay readable
+// from the back of the room as the controls do.
+void TForm1::scaleSmallPrint(double factor)
+{
+    static const QFont base = QApplication::font();
+    QFont font = base;
+    if (base.pointSizeF() > 0)
+        font.setPointSizeF(base.pointSizeF() * factor);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(base.pixelSize() * factor)));
+    for (const char* kind : {"QMenu", "QDialog"})
+        QApplication::setFont(font, kind);
+    QToolTip::setFont(font);
+}
+
+// Qt's own texts (the buttons and labels of its dialogs) in the given language, from the
+// translations installed with Qt. A later call replaces the texts of an earlier one.
+bool useQtTexts(const QLocale& language)
+{
+    static QTranslator* installed = nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
 }
 
 TForm1::~TForm1()
@@ -476,11 +592,14 @@ void TForm1::connectHandlers()
         {ui.Button17, &W::Button17Click},
     }};
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [b, handler = handler] { (b->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, b, handler = handler] {
+            whenClickHandled([b, handler] { (b->*handler)(); });
+        });
     connectPuzzle();
     // A check box and a scroll bar report a change of their state whether the user or the
     // program made it, and only when the state really changes.
-    connect(ui.CheckBox1, &QCheckBox::toggled, this, [b] { b->CheckBox1Click(); });
+    connect(ui.CheckBox1, &QCheckBox::toggled, this,
+            [this, b] { whenClickHandled([b] { b->CheckBox1Click(); }); });
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [b] { b->ScrollBar1Change(); });
     connect(ui.ScrollBar2, &QScrollBar::valueChanged, this, [b] { b->ScrollBar2Change(); });
     // Every mouse button acts alike on the star view.
@@ -492,8 +611,9 @@ void TForm1::connectHandlers()
     connect(
         ui.PaintBox3, &PaintBoxWidget::mouseUp, this,
         [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseUp(x, y); });
-    // The curve panel's menu; Ctrl+S saves the curve as a picture.
+    // The curve panel's menu (right click or a long press); Ctrl+S saves the curve as a picture.
     ui.PaintBox2->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.PaintBox2->setLongPressOpensMenu(true); // on a tablet: a finger held still
     connect(ui.PaintBox2, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
         QMenu menu(this);
         menu.addAction(QStringLiteral("Kurve als Bild speichern …"), this,
@@ -574,7 +694,9 @@ void TForm1::connectPuzzle()
         {ui.Button21, &W::Button21Click},
     }};
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [b, handler = handler] { (b->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, b, handler = handler] {
+            whenClickHandled([b, handler] { (b->*handler)(); });
+        });
     const std::array<std::tuple<QLineEdit*, Control, void (W::*)(std::string_view)>, 3> fields{{
         {ui.Edit1, Control::Edit1, &W::Edit1Enter},
         {ui.Edit2, Control::Edit2, &W::Edit2Enter},
@@ -613,7 +735,7 @@ void TForm1::RadioToggled(QAbstractButton* button, bool checked)
         return;
     for (int n = 1; n <= 14; ++n)
         if (m_controls->widget(controller::radioButton(n)) == button)
-            behaviour.RadioButtonClick(n);
+            whenClickHandled([this, n] { behaviour.RadioButtonClick(n); });
 }
 
 // The window's activation handler runs once, when the window is first shown and activated.

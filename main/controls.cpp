@@ -206,6 +206,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     // centre instead of under the marker.
     if (m_linesOver) {
         const QPoint offset = pos() - m_linesOver->pos();
+        choosePixelScaling(p);
         p.drawImage(QPoint(0, 0), m_linesOver->layer(), QRect(offset, size()));
     }
 }
@@ -270,8 +271,11 @@ void PictureWidget::paintEvent(QPaintEvent* event)
     if (shown.isNull())
         return;
     QPainter p(this);
+    const bool reduced = choosePixelScaling(p);
     if (m_stretch)
         p.drawImage(rect(), shown);
+    else if (reduced)
+        p.drawImage(QPoint(0, 0), shown); // whole, so the filter sees the neighbours at the edges
     else
         p.drawImage(event->rect().topLeft(), shown, event->rect());
 }

@@ -65,6 +65,7 @@ int main(int argc, char** argv)
                                    original(m.category)),
                 m.text);
     heldMessages.clear();
+    useQtTexts(QLocale(QLocale::German, QLocale::Germany)); // the dialogs' buttons in German
 
     // The window says when the program may end: when it is closed and no transit run is on
     // the stack any more.

@@ -207,7 +207,8 @@ class Page:
                 return '<canvas%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), width, height, ";".join(style))
             uri = data_uri(os.path.join(self.assets, os.path.basename(source)))
             kind = "stretch" if p.get("stretch") == "true" else "plain"
-            return '<img class="picture %s"%s alt="" draggable="false" style="%s" src="%s">' % (kind, self.attrs(name, p), ";".join(style), uri)
+            alt = html.escape(p.get("accessibleName", ""))  # a picture without a name is decoration
+            return '<img class="picture %s"%s alt="%s" draggable="false" style="%s" src="%s">' % (kind, self.attrs(name, p), alt, ";".join(style), uri)
         if cls == "PaintBoxWidget":
             style += sized
             return '<canvas class="paintbox"%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), width, height, ";".join(style))

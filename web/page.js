@@ -11,6 +11,11 @@ var VeltranoPage = (function () {
   const Ev = { click: 1, toggle: 2, select: 3, scroll: 4, down: 5, move: 6, up: 7, key: 8, save: 9, enter: 10, escape: 11 };
   const Key = { P: 0, S: 1, Plus: 2, Minus: 3, F11: 4, Escape: 5 };
 
+  // A long press: how long a finger stays still, and the clock that times it (the tests stand in
+  // for the clock).
+  P.holdTime = 600;
+  P.later = (ms, f) => setTimeout(f, ms);
+
   P.queue = [];
   P.index = {};
   P.state = { depth: 0, steps: 0, idle: false, starMs: 0, runMs: 0, ready: false };
@@ -177,9 +182,16 @@ var VeltranoPage = (function () {
       P.blit(name, new Uint8ClampedArray(P.heap().buffer, at, width * height * 4), width, height, left, top, right, bottom);
     }
   });
-  P.decimalComma = () => {
-    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
-    return part && part.value === "," ? 1 : 0;
+  // The browser's language chooses the decimal separator. A language the browser cannot format
+  // in (empty, invalid, unknown, a list, "C" from a bare system locale) leaves the German comma.
+  P.decimalComma = (language = navigator.language) => {
+    try {
+      if (Intl.NumberFormat.supportedLocalesOf(language).length === 0) return 1;
+      const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === "decimal");
+      return part && part.value === "." ? 0 : 1;
+    } catch (e) {
+      return 1;
+    }
   };
   P.status = (depth, steps, idle, starMs, runMs) => {
     if (idle || document.hidden) showChanges();
@@ -347,6 +359,9 @@ var VeltranoPage = (function () {
     const w = window.innerWidth, h = window.innerHeight;
     const f = Math.min(w / kLayoutWidth, h / kLayoutHeight);
     P.scale = f;
+    // Enlarged, every pixel of the pictures is a sharp block; reduced, they are filtered so that
+    // no row or column vanishes and a line one pixel wide stays a visible dark line.
+    $("form").classList.toggle("reduced", f < 1);
     const x = (w - kLayoutWidth * f) / 2, y = (h - kLayoutHeight * f) / 2;
     $("form").style.transform = "translate(" + x + "px," + y + "px) scale(" + f + ")";
   };
@@ -429,15 +444,38 @@ var VeltranoPage = (function () {
     view.addEventListener("contextmenu", (e) => e.preventDefault());
     $("Shape1").addEventListener("pointerdown", (e) => e.preventDefault()); // the planet keeps the press
 
-    // The curve panel's menu.
+    // The curve panel's menu: a right click, or a finger held still for P.holdTime.
     const menu = $("menu");
-    $("PaintBox2").addEventListener("contextmenu", (e) => {
-      e.preventDefault();
-      menu.style.left = e.clientX + "px";
-      menu.style.top = e.clientY + "px";
+    const curve = $("PaintBox2");
+    const openMenu = (x, y) => {
+      menu.style.left = x + "px";
+      menu.style.top = y + "px";
       menu.style.display = "";
       menu.querySelector("div").focus({ preventScroll: true });
+    };
+    curve.addEventListener("contextmenu", (e) => {
+      e.preventDefault();
+      openMenu(e.clientX, e.clientY);
     });
+    let hold = null;
+    curve.addEventListener("pointerdown", (e) => {
+      if (e.pointerType === "mouse") return;
+      const held = { id: e.pointerId, x: e.clientX, y: e.clientY };
+      hold = held;
+      P.later(P.holdTime, () => {
+        if (hold !== held) return;
+        hold = null;
+        openMenu(held.x, held.y);
+      });
+    });
+    curve.addEventListener("pointermove", (e) => {
+      if (hold && e.pointerId === hold.id && Math.hypot(e.clientX - hold.x, e.clientY - hold.y) > 10) hold = null;
+    });
+    const letGo = (e) => {
+      if (hold && e.pointerId === hold.id) hold = null;
+    };
+    curve.addEventListener("pointerup", letGo);
+    curve.addEventListener("pointercancel", letGo);
     for (const entry of menu.querySelectorAll("div")) {
       entry.addEventListener("click", () => {
         menu.style.display = "none";
@@ -479,6 +517,12 @@ var VeltranoPage = (function () {
       if (key === undefined) return;
       if (key === Key.F11) e.preventDefault();
       P.push([Ev.key, key]);
+    });
+    // While the information page is shown the keyboard reaches only it.
+    document.addEventListener("focusin", (e) => {
+      const page = $("Panel3");
+      if (page.style.display !== "none" && $("form").contains(e.target) && !page.contains(e.target))
+        $("Button9").focus({ preventScroll: true });
     });
     // The browser leaves full screen on its own (Escape): the program hears it as Escape.
     document.addEventListener("fullscreenchange", () => {

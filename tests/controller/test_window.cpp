@@ -577,6 +577,37 @@ TEST(Controller, DragsFarBeyondTheViewAreHeldToTheRange)
     }
 }
 
+// While the information page covers the window (at start, after "Info") the keyboard is on
+// "Infobox schließen" and the run keys change nothing unseen; full screen still switches.
+TEST(Keys, InformationPageTakesTheKeyboard)
+{
+    fake::Controls controls;
+    controller::Window w{controls};
+    controls.window = &w;
+    w.FormCreate();
+    w.FormActivate();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(controls.focus, Control::Button9);
+        const controller::Tempo tempo = w.tempo();
+        for (controller::Key key : {controller::Key::P, controller::Key::S, controller::Key::Plus,
+                                    controller::Key::Minus})
+            w.FormKeyPress(key);
+        EXPECT_FALSE(w.TransitState.Paused);
+        EXPECT_EQ(w.tempo(), tempo);
+        w.FormKeyPress(controller::Key::F11);
+        EXPECT_TRUE(w.fullScreen());
+        w.FormKeyPress(controller::Key::Escape);
+        EXPECT_FALSE(w.fullScreen());
+        w.Button9Click();
+        EXPECT_EQ(controls.focus, Control::Button3);
+        EXPECT_EQ(w.stepCount(), 0);
+        w.FormKeyPress(controller::Key::P);
+        EXPECT_TRUE(w.TransitState.Paused);
+        w.FormKeyPress(controller::Key::P);
+        w.Button5Click();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Saving what the class sees
 

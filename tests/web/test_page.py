@@ -9,11 +9,13 @@ test_page.py BUILD_WEB_DIR NATIVE_BUILD_DIR [ENGINE ...]   (all three when none 
 import functools
 import http.server
 import os
+import struct
 import subprocess
 import sys
 import threading
 import time
 import unittest
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import engines  # noqa: E402
@@ -27,6 +29,45 @@ ENGINES = list(engines.NAMES)
 def expected(*args):
     tool = os.path.join(NATIVE_DIR, "veltrano-web-expected")
     return subprocess.run([tool, *map(str, args)], check=True, capture_output=True, text=True).stdout
+
+
+def png_pixels(data):
+    """The rows of an 8-bit, non-interlaced PNG (as the browser's screenshots are) as lists of
+    grey values."""
+    pos, chunks, head = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            head = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks += body
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = head
+    assert depth == 8 and interlace == 0 and colour in (2, 6)
+    bpp = 3 if colour == 2 else 4
+    raw = zlib.decompress(chunks)
+    rows, prev, i = [], bytearray(width * bpp), 0
+    for _ in range(height):
+        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + width * bpp])
+        i += 1 + width * bpp
+        for x in range(len(line)):
+            a = line[x - bpp] if x >= bpp else 0
+            b, c = prev[x], prev[x - bpp] if x >= bpp else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([(299 * line[k] + 587 * line[k + 1] + 114 * line[k + 2]) // 1000
+                     for k in range(0, len(line), bpp)])
+        prev = line
+    return rows
 
 
 def expected_curve(*args):
@@ -44,6 +85,98 @@ def expected_curve_of(mode, *args):
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
+
+
+class LanguageTests:
+    """What the browser says its language is never keeps the page from starting."""
+
+    def test_starts_under_any_browser_language(self):
+        cases = [("C", "0,50"), ("", "0,50"), ("xx-Invalid", "0,50"), ("de-DE", "0,50"),
+                 ("en-US", "0.50"), ("de-DE,en;q=0.5", "0,50")]
+        for language, b in cases:
+            with self.subTest(language=language):
+                script = self.engine.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+                    "source": "Object.defineProperty(Navigator.prototype, 'language', {get: () => %r});"
+                              % language})
+                try:
+                    self.open()
+                    self.assertEqual(self.js("return navigator.language"), language)
+                    self.close_information()
+                    self.assertEqual((self.value("Edit1"), self.value("Edit2")), (b, "30"))
+                finally:
+                    self.engine.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                                {"identifier": script["identifier"]})
+
+
+class TabletTests:
+    def hold(self, move_by):
+        """A finger on the curve panel, moved by move_by while held; the hold's time is ended by
+        the test (the page's clock is stood in for), not waited for."""
+        self.js("VeltranoPage.later = (ms, f) => { window.heldFor = ms; window.endHold = f; };")
+        x, y = self.js("""const r = document.getElementById('PaintBox2').getBoundingClientRect();
+                          return [r.left + r.width / 2, r.top + r.height / 2];""")
+        cdp = self.engine.driver.execute_cdp_cmd
+        cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        if move_by:
+            cdp("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [{"x": x + move_by, "y": y}]})
+        self.assertEqual(self.js("return window.heldFor"), 600)
+        self.js("window.endHold();")
+        cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def test_a_long_press_opens_the_curve_menu(self):
+        self.open()
+        self.close_information()
+        self.hold(40)  # moved away: no menu
+        self.assertFalse(self.shown("menu"))
+        self.hold(0)
+        self.assertTrue(self.shown("menu"))
+        self.assertEqual(self.js("return document.querySelector('#menu div').textContent"), "Kurve als Bild speichern …")
+        self.assertIn("langer Druck", self.js("return document.getElementById('PaintBox2').title"))
+
+
+class ReducedTests:
+    def test_every_line_pixel_stays_visible_below_scale_1(self):
+        """At factors below 1 every point of the start-up run's curve and every pixel of the path
+        leaves a pixel on the screen that the line darkens to at most 70 % of what lies beneath."""
+        for height in (618, 678, 723):  # factors 0.83, 0.91, 0.97 on a screen 1366 pixels wide
+            with self.subTest(height=height):
+                self.open(1366, height)
+                factor = self.js("return VeltranoPage.scale")
+                self.assertLess(factor, 1)
+                self.close_information()
+                self.click("RadioButton14")
+                self.until(lambda: self.checked("RadioButton14"))
+                self.click("Button3")
+                self.run_to_end()
+                lines = self.js("""
+                    const out = [];
+                    for (const name of ['PaintBox2', 'PaintBox3']) {
+                      const c = document.getElementById(name), r = c.getBoundingClientRect();
+                      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+                      for (let y = 0; y < c.height; y++) for (let x = 0; x < c.width; x++) {
+                        const i = 4 * (y * c.width + x);
+                        if (d[i + 3] === 255 && d[i] === 0 && d[i + 1] === 0 && d[i + 2] === 0)
+                          out.push([name, x, y, r.left + x * r.width / c.width, r.top + y * r.height / c.height,
+                                    r.width / c.width]);
+                      }
+                    }
+                    return out;""")
+                with_lines = png_pixels(self.engine.driver.get_screenshot_as_png())
+                self.js("for (const n of ['PaintBox2', 'PaintBox3']) document.getElementById(n).style.visibility = 'hidden';")
+                without = png_pixels(self.engine.driver.get_screenshot_as_png())
+                checked = 0
+                for name, x, y, left, top, size in lines:
+                    dark = measurable = False
+                    for sy in range(int(top), int(-(-(top + size) // 1))):
+                        for sx in range(int(left), int(-(-(left + size) // 1))):
+                            beneath = without[sy][sx]
+                            if beneath >= 40:
+                                measurable = True
+                                dark = dark or with_lines[sy][sx] <= 0.7 * beneath
+                    if measurable:
+                        self.assertTrue(dark, "%s pixel %d,%d at factor %.3f" % (name, x, y, factor))
+                        checked += 1
+                self.assertGreater(checked, 1000)
 
 
 class Page:
@@ -368,8 +501,11 @@ class Page:
 
 
 def run(engine):
+    # The browser's language, a finger held still and screenshots of a reduced page are driven
+    # through Chromium's DevTools protocol.
+    extra = (LanguageTests, TabletTests, ReducedTests) if engine == "chromium" else ()
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(
-        type("Page_" + engine, (Page, unittest.TestCase), {"ENGINE": engine}))
+        type("Page_" + engine, (Page, *extra, unittest.TestCase), {"ENGINE": engine}))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     failed = len(result.failures) + len(result.errors)
     print("%s: %d passed, %d failed, %d skipped" % (

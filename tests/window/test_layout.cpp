@@ -2,8 +2,12 @@
 
 #include "Unit1.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 #include <map>
@@ -109,16 +113,17 @@ const std::vector<Control> kControls = {
      true},
     {"Label10", "LabelWidget", "Panel5", {24, 72, 64, 16}, true, " prograd ", 13, true},
     {"Label11", "LabelWidget", "Panel5", {24, 272, 73, 16}, true, " retrograd ", 13, true},
+    // The examples in the order the panel shows them, top to bottom, also to a screen reader.
+    {"RadioButton8", "QRadioButton", "Panel5", {16, 104, 113, 17}, true, "XO-4b", 13, true},
     {"RadioButton1", "QRadioButton", "Panel5", {16, 128, 113, 17}, true, "HD 189733 b", 13, true},
     {"RadioButton2", "QRadioButton", "Panel5", {16, 152, 113, 17}, true, "XO-3 b", 13, true},
-    {"RadioButton3", "QRadioButton", "Panel5", {16, 400, 113, 17}, true, "WASP 79 b", 13, true},
     {"RadioButton4", "QRadioButton", "Panel5", {16, 176, 113, 17}, true, "WASP 3 b", 13, true},
-    {"RadioButton5", "QRadioButton", "Panel5", {16, 352, 113, 17}, true, "WASP 8 b", 13, true},
-    {"RadioButton6", "QRadioButton", "Panel5", {16, 304, 113, 17}, true, "HAT-P-18 b", 13, true},
-    {"RadioButton7", "QRadioButton", "Panel5", {16, 376, 113, 17}, true, "WASP 17 b", 13, true},
-    {"RadioButton8", "QRadioButton", "Panel5", {16, 104, 113, 17}, true, "XO-4b", 13, true},
     {"RadioButton9", "QRadioButton", "Panel5", {16, 200, 97, 17}, true, "HAT-P-3", 13, true},
+    {"RadioButton6", "QRadioButton", "Panel5", {16, 304, 113, 17}, true, "HAT-P-18 b", 13, true},
     {"RadioButton10", "QRadioButton", "Panel5", {16, 328, 113, 17}, true, "HAT-P-14 b", 13, true},
+    {"RadioButton5", "QRadioButton", "Panel5", {16, 352, 113, 17}, true, "WASP 8 b", 13, true},
+    {"RadioButton7", "QRadioButton", "Panel5", {16, 376, 113, 17}, true, "WASP 17 b", 13, true},
+    {"RadioButton3", "QRadioButton", "Panel5", {16, 400, 113, 17}, true, "WASP 79 b", 13, true},
 
     {"Button5", "QPushButton", "Panel8", {38, 24, 91, 25}, true, "Info", 13, true},
     {"Button13", "QPushButton", "Panel8", {38, 118, 91, 25}, true, "Quellen", 13, true},
@@ -238,6 +243,7 @@ class TestLayout : public QObject
     void impactParameterFollowsTheLocale_data();
     void impactParameterFollowsTheLocale();
     void formActivateRunsOnce();
+    void qtTextsAreGerman();
 
   private:
     // The window as built from the stored layout, never shown: for the walks that only read.
@@ -429,6 +435,18 @@ void TestLayout::everyControlIsNamedForEveryUser()
           static_cast<QWidget*>(form.ui.Edit1), static_cast<QWidget*>(form.ui.Edit2),
           static_cast<QWidget*>(form.ui.Edit3), static_cast<QWidget*>(form.ui.Edit4)})
         QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->objectName()));
+    // Every button and box the class uses says what it does; the pictures with text say it too.
+    for (QWidget* w : form.ui.ClientArea->findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(w))
+            QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->objectName()));
+    for (int n = 4; n <= 16; ++n) {
+        auto* picture = form.findChild<QWidget*>(QStringLiteral("Image%1").arg(n));
+        QVERIFY2(!picture->accessibleName().isEmpty() &&
+                     !picture->accessibleDescription().isEmpty(),
+                 qPrintable(picture->objectName()));
+    }
+    QVERIFY(form.ui.PaintBox2->toolTip().contains(QStringLiteral("Rechtsklick")));
+    QVERIFY(form.ui.PaintBox2->toolTip().contains(QStringLiteral("langer Druck")));
     QCOMPARE(form.ui.Label1->buddy(), form.ui.Edit1);
     QCOMPARE(form.ui.Label2->buddy(), form.ui.Edit2);
     QCOMPARE(form.ui.Label6->buddy(), form.ui.Edit3);
@@ -601,7 +619,8 @@ void TestLayout::startState()
     QVERIFY(form.ui.Panel7->isHidden());
     for (int i = 4; i <= 13; ++i)
         QVERIFY(form.findChild<QWidget*>(QStringLiteral("Image%1").arg(i))->isHidden());
-    QCOMPARE(form.focusWidget(), form.ui.Button3);
+    // The information page covers the window: the keyboard is there, not on START beneath.
+    QCOMPARE(form.focusWidget(), form.ui.Button9);
 }
 
 void TestLayout::impactParameterFollowsTheLocale_data()
@@ -647,6 +666,28 @@ void TestLayout::formActivateRunsOnce()
     QCOMPARE(form.TransitState.StartX, 100);
     QCOMPARE(form.ui.Edit2->text(), QStringLiteral("45,0"));
     QCOMPARE(form.ui.Shape1->pos(), QPoint(200, 200));
+}
+
+// Qt's own dialogs speak German: the save dialog's buttons and labels, a message box's buttons.
+void TestLayout::qtTextsAreGerman()
+{
+    QVERIFY(useQtTexts(QLocale(QLocale::German, QLocale::Germany)));
+    QFileDialog dialog(nullptr, QStringLiteral("Speichern unter"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    const auto shown = [](QAbstractButton* b) { return b->text().remove(u'&'); };
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Save)), QStringLiteral("Speichern"));
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Cancel)), QStringLiteral("Abbrechen"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Veltrano Effekt"), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(shown(box.button(QMessageBox::Yes)), QStringLiteral("Ja"));
+    QCOMPARE(shown(box.button(QMessageBox::Cancel)), QStringLiteral("Abbrechen"));
+    QVERIFY(useQtTexts(QLocale(QLocale::German))); // a second call replaces the first
+    QVERIFY(!useQtTexts(QLocale(QLocale::Zulu)));  // no translation: the German texts stay
+    QMessageBox no(QMessageBox::Question, QString(), QString(), QMessageBox::No);
+    QCOMPARE(shown(no.button(QMessageBox::No)), QStringLiteral("Nein"));
 }
 
 QTEST_MAIN(TestLayout)

@@ -30,7 +30,7 @@ class TestRun : public QObject
     void cleanup() { m_form.reset(); }
 
     void fullRunDrawsTheCurve();
-    void enterStartsARunUnderTheInformationPage();
+    void keysReachOnlyTheInformationPage();
     void startOutsideTheSquareIsOneStep();
     void zeroLengthPathIsNeverRun();
     void pathLosingItsLengthEndsTheRun();
@@ -122,22 +122,30 @@ void TestRun::fullRunDrawsTheCurve()
     QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf(expected));
 }
 
-void TestRun::enterStartsARunUnderTheInformationPage()
+// While the information page covers the window the keyboard reaches only it: Enter or Space
+// closes it, the run keys change nothing unseen, Tab stays on it.
+void TestRun::keysReachOnlyTheInformationPage()
 {
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QVERIFY(m_form->ui.Panel3->isVisible());
-    const auto expected = uninterrupted();
-    QCOMPARE(m_form->focusWidget(), m_form->ui.Button3);
-    QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
-    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
-    QTest::keyClick(m_form->focusWidget(), Qt::Key_Space);
-    QCOMPARE(m_form->stepCount(), 2 * static_cast<int>(expected.size()));
-    // Closing the page shows the star, the marker, the path and the curve drawn meanwhile.
-    click(m_form->ui.Button9);
-    QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf(expected));
-    QCOMPARE(layerOf(m_form->ui.PaintBox3), pathOf(m_form->TransitState));
-    QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QWindow* window = m_form->windowHandle();
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Space}) {
+        QVERIFY(m_form->ui.Panel3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m_form->ui.Button9);
+        for (const Qt::Key key : {Qt::Key_P, Qt::Key_S, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Tab})
+            QTest::keyClick(window, key);
+        QVERIFY(!m_form->TransitState.Paused);
+        QVERIFY(m_form->ui.RadioButton14->isChecked()); // the tempo the tests start with
+        QCOMPARE(QApplication::focusWidget(), m_form->ui.Button9);
+        QTest::keyClick(window, closing);
+        QVERIFY(!m_form->ui.Panel3->isVisible());
+        QCOMPARE(m_form->stepCount(), 0);
+        QCOMPARE(QApplication::focusWidget(), m_form->ui.Button3);
+        QTest::keyClick(window, Qt::Key_Minus); // now the keys act again
+        QVERIFY(m_form->ui.RadioButton13->isChecked());
+        QTest::keyClick(window, Qt::Key_Plus);
+        click(m_form->ui.Button5); // "Info" opens the page again
+    }
 }
 
 void TestRun::startOutsideTheSquareIsOneStep()
