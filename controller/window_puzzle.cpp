@@ -74,21 +74,18 @@ void Window::DrawPuzzleTarget()
     for (const model::CurvePoint& p : m_puzzleTarget)
         c.lineTo(Control::PaintBox2, p.x, p.y);
     c.setPen(Control::PaintBox2, kBlackPen);
-    if (m_runDepth > 0 && !m_drawn.empty())
-        c.moveTo(Control::PaintBox2, m_drawn.back().step.curveX, m_drawn.back().step.curveY);
+    if (m_runDepth > 0 && !m_drawn.empty()) {
+        const model::CurvePoint last = m_drawn.lastCurvePoint();
+        c.moveTo(Control::PaintBox2, last.x, last.y);
+    }
 }
 
 // After every run, how close its curve came to the target; the path it ended on is the attempt
 // whose b and lambda the solution compares.
 void Window::PuzzleRunEnded(int run)
 {
-    std::vector<model::CurvePoint> curve;
-    const model::DrawnStep* last = nullptr;
-    for (const model::DrawnStep& row : m_drawn)
-        if (row.run == run) {
-            curve.push_back({row.step.curveX, row.step.curveY});
-            last = &row;
-        }
+    const std::vector<model::CurvePoint> curve = m_drawn.curveOfRun(run);
+    const model::DrawnSettings* last = m_drawn.lastSettingsOfRun(run);
     if (last == nullptr)
         return; // the panel was cleared during the run: nothing of it is left to compare
     const double distance = model::curveDistance(curve, m_puzzleTarget);

@@ -62,6 +62,33 @@ void DrawnSteps::clear()
     std::vector<Stretch>().swap(m_stretches);
 }
 
+CurvePoint DrawnSteps::lastCurvePoint() const
+{
+    return {m_points.back().curveX, m_points.back().curveY};
+}
+
+std::vector<CurvePoint> DrawnSteps::curveOfRun(int run) const
+{
+    std::vector<CurvePoint> curve;
+    for (std::size_t s = 0; s < m_stretches.size(); ++s) {
+        if (m_stretches[s].settings.run != run)
+            continue;
+        const std::size_t end =
+            s + 1 < m_stretches.size() ? m_stretches[s + 1].first : m_points.size();
+        for (std::size_t i = m_stretches[s].first; i < end; ++i)
+            curve.push_back({m_points[i].curveX, m_points[i].curveY});
+    }
+    return curve;
+}
+
+const DrawnSettings* DrawnSteps::lastSettingsOfRun(int run) const
+{
+    for (auto s = m_stretches.rbegin(); s != m_stretches.rend(); ++s)
+        if (s->settings.run == run)
+            return &s->settings;
+    return nullptr;
+}
+
 std::string DrawnSteps::table() const
 {
     std::string text = "run,";

@@ -45,6 +45,13 @@ class DrawnSteps
     bool empty() const { return m_points.empty(); }
     std::size_t size() const { return m_points.size(); }
 
+    // The curve point of the step drawn last; the panel must not be empty.
+    CurvePoint lastCurvePoint() const;
+    // The curve points of one run in the order drawn, and the settings of its last step (the
+    // path it ended on); none and nullptr when nothing of that run is on the panel.
+    std::vector<CurvePoint> curveOfRun(int run) const;
+    const DrawnSettings* lastSettingsOfRun(int run) const;
+
     // "run," + the step columns + the settings, a header line first, one row per step in the
     // order drawn. A text field is quoted when it holds a comma, a quote or a line end.
     std::string table() const;

@@ -429,8 +429,7 @@ bool PageControls::wellFormed(const std::array<int, 5>& e)
     case EventKind::FieldEnter:
     case EventKind::FieldEscape:
         return e[1] == static_cast<int>(Control::Edit1) ||
-               e[1] == static_cast<int>(Control::Edit2) ||
-               e[1] == static_cast<int>(Control::Edit5);
+               e[1] == static_cast<int>(Control::Edit2) || e[1] == static_cast<int>(Control::Edit5);
     }
     return false;
 }

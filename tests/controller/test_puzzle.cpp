@@ -231,7 +231,8 @@ TEST(Puzzle, WorksDuringARun)
     w.Button3Click();
     EXPECT_TRUE(w.lastPuzzleDistance().has_value());
     EXPECT_EQ(pathOf(w.TransitState), model::crossingPath(0.5, 45)); // b of the path in force
-    EXPECT_EQ(w.drawnSteps().back().startX, model::crossingPath(0.5, 45).startX);
+    ASSERT_NE(w.drawnSteps().lastSettingsOfRun(1), nullptr);
+    EXPECT_EQ(w.drawnSteps().lastSettingsOfRun(1)->startX, model::crossingPath(0.5, 45).startX);
 }
 
 // Typed b and lambda: the path is the crossing they give, the fields show its computed values;

@@ -303,6 +303,9 @@ void Monkey::buildWindow()
     m_fullScreenStarts = 0;
     ++m_totals.windows;
     Ui::TForm1& ui = m_form->ui;
+    // A message (a refused typed value, a save refused) is counted, not shown as a modal box that
+    // nobody here would close.
+    m_form->showWarning = [this](const QString&) { ++m_coverage["messages"]; };
 
     // START: "released" comes just before the click handler runs, "clicked" reaches this
     // slot after the window's own handler has returned (it was connected first).
