@@ -6,9 +6,13 @@
 //   - the window's peak resident memory, and its resident memory after 1 and after 100 runs;
 //   - a paced run at each tempo, and at "normal" in full screen: the crossing time against the
 //     nominal one, the step interval's median, 99th percentile and maximum, and the processor
-//     time as a share of the wall time.
+//     time as a share of the wall time;
+//   - the memory of 200 runs kept on the curve panel, and the peak of saving their table.
 //
-//   veltrano-window-bench [--repeats N] [--window-runs N]
+//   veltrano-window-bench [--repeats N] [--window-runs N] [--start-only]
+//   veltrano-window-bench --kept-runs N     (only the figure of N kept runs)
+//
+// --start-only prints the start figures and nothing else, for work on the start.
 //
 // The window runs on the offscreen platform with a 1920 x 1080 screen at 96 dpi, shown
 // maximised as the program shows it. Each start is a process of its own (this program started
@@ -22,6 +26,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
@@ -73,6 +79,15 @@ long statusKb(const char* field)
     return -1;
 }
 
+// User and system time of this process so far, in seconds.
+double processorSeconds()
+{
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Child: start the window and stop at its first painted frame.
 
@@ -80,6 +95,7 @@ class FirstPaint : public QObject
 {
   public:
     long long frameNs = 0;
+    double frameCpu = 0;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -92,6 +108,7 @@ class FirstPaint : public QObject
                 this,
                 [this] {
                     frameNs = nowNs();
+                    frameCpu = processorSeconds();
                     QCoreApplication::quit();
                 },
                 Qt::QueuedConnection);
@@ -112,8 +129,8 @@ int firstFrame(int argc, char** argv)
     const long long formNs = nowNs();
     form.showMaximized();
     app.exec();
-    std::printf("main %lld app %lld form %lld frame %lld size %dx%d\n", mainNs, appNs, formNs,
-                probe.frameNs, form.width(), form.height());
+    std::printf("main %lld app %lld form %lld frame %lld cpu %.3f size %dx%d\n", mainNs, appNs,
+                formNs, probe.frameNs, probe.frameCpu * 1000, form.width(), form.height());
     return probe.frameNs > 0 ? 0 : 1;
 }
 
@@ -134,16 +151,23 @@ class PaintCounter : public QObject
     }
 };
 
+// The window shown maximised, the information page closed as the user does first, at "sofort":
+// the run as fast as the machine can.
+void showAtSofort(TForm1& form)
+{
+    form.showMaximized();
+    while (!form.windowHandle() || !form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    form.ui.Button9->click();
+    form.ui.RadioButton14->click();
+    QCoreApplication::processEvents();
+}
+
 int runs(int argc, char** argv, int count)
 {
     QApplication app(argc, argv);
     TForm1 form;
-    form.showMaximized();
-    while (!form.windowHandle() || !form.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    form.ui.Button9->click();       // the information page closed, as the user does first
-    form.ui.RadioButton14->click(); // "sofort": the run as fast as the machine can
-    QCoreApplication::processEvents();
+    showAtSofort(form);
 
     PaintCounter view;
     form.ui.Image3->installEventFilter(&view);
@@ -174,12 +198,33 @@ int runs(int argc, char** argv, int count)
     return 0;
 }
 
-double processorSeconds()
+// Child: runs that stay on the curve panel, as in a lesson that never clears it, then their table
+// saved ("Kurve als Tabelle speichern …"): the memory the kept runs hold, and the peak of the save.
+int keptRuns(int argc, char** argv, int count)
 {
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
-           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+    QApplication app(argc, argv);
+    TForm1 form;
+    showAtSofort(form);
+    const long before = statusKb("VmRSS");
+    for (int i = 1; i <= count; ++i) {
+        form.ui.Button3->click();
+        QCoreApplication::processEvents();
+    }
+    const long after = statusKb("VmRSS");
+    const long peakRuns = statusKb("VmHWM");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kurve.csv"));
+    form.chooseSaveFile = [&file](const QString&, const QString&) { return file; };
+    QString warning;
+    form.showWarning = [&warning](const QString& message) { warning = message; };
+    form.behaviour.SaveCurveTableClick();
+    if (!warning.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
+        return 1;
+    }
+    std::printf("kept %d rss0 %ld rssN %ld hwmRuns %ld hwmSave %ld table %lld\n", count, before,
+                after, peakRuns, statusKb("VmHWM"), static_cast<long long>(QFileInfo(file).size()));
+    return 0;
 }
 
 // One run of the start-up path at a tempo (0 langsam ... 3 sofort): when each step was taken,
@@ -352,7 +397,31 @@ int pacedFigures(const std::string& self)
     return 0;
 }
 
-int harness(int repeats, int runCount)
+// Memory of runs kept on the curve panel, per run, and the peak of saving their table.
+int keptFigures(const std::string& self, int count)
+{
+    useOffscreenScreen();
+    const Child r = spawnAndWait({self, "--child-kept", std::to_string(count)}, true);
+    long rss0 = 0, rssN = 0, hwmRuns = 0, hwmSave = 0;
+    long long table = 0;
+    int kept = 0;
+    const char* line = std::strstr(r.out.c_str(), "kept ");
+    if (!line || std::sscanf(line, "kept %d rss0 %ld rssN %ld hwmRuns %ld hwmSave %ld table %lld",
+                             &kept, &rss0, &rssN, &hwmRuns, &hwmSave, &table) != 6) {
+        std::fprintf(stderr, "veltrano-window-bench: unexpected output: %s\n", r.out.c_str());
+        return 1;
+    }
+    std::printf("runs kept on the curve panel (start-up path, %d runs, never cleared)\n", kept);
+    std::printf("  resident before / after the runs        %7.1f / %.1f MB   (%.1f kB per run)\n",
+                static_cast<double>(rss0) / 1024, static_cast<double>(rssN) / 1024,
+                static_cast<double>(rssN - rss0) / kept);
+    std::printf("  peak resident after the runs / the save %7.1f / %.1f MB   (table %.1f MB)\n",
+                static_cast<double>(hwmRuns) / 1024, static_cast<double>(hwmSave) / 1024,
+                static_cast<double>(table) / (1024 * 1024));
+    return 0;
+}
+
+int harness(int repeats, int runCount, bool startOnly)
 {
     useOffscreenScreen();
     const std::string self = selfPath();
@@ -370,15 +439,16 @@ int harness(int repeats, int runCount)
                 *std::max_element(curveMs.begin(), curveMs.end()));
 
     // The window's start, one process per repeat.
-    std::vector<double> fromStart, fromMain, appMs, formMs, showMs;
+    std::vector<double> fromStart, fromMain, appMs, formMs, showMs, cpuMs;
     std::string size;
     for (int i = 0; i < repeats; ++i) {
         const Child c = spawnAndWait({self, "--child-first-frame"}, true);
         long long mainNs = 0, appNs = 0, formNs = 0, frameNs = 0;
+        double cpu = 0;
         char sz[32] = "";
         const char* line = std::strstr(c.out.c_str(), "main ");
-        if (!line || std::sscanf(line, "main %lld app %lld form %lld frame %lld size %31s", &mainNs,
-                                 &appNs, &formNs, &frameNs, sz) != 5) {
+        if (!line || std::sscanf(line, "main %lld app %lld form %lld frame %lld cpu %lf size %31s",
+                                 &mainNs, &appNs, &formNs, &frameNs, &cpu, sz) != 6) {
             std::fprintf(stderr, "veltrano-window-bench: unexpected output: %s\n", c.out.c_str());
             return 1;
         }
@@ -388,6 +458,7 @@ int harness(int repeats, int runCount)
         appMs.push_back(static_cast<double>(appNs - mainNs) / 1e6);
         formMs.push_back(static_cast<double>(formNs - appNs) / 1e6);
         showMs.push_back(static_cast<double>(frameNs - formNs) / 1e6);
+        cpuMs.push_back(cpu);
     }
     std::printf("window start to its first painted frame (offscreen, maximised %s, %d "
                 "processes)\n",
@@ -400,6 +471,11 @@ int harness(int repeats, int runCount)
     std::printf("    application object             median %7.1f ms\n", median(appMs));
     std::printf("    window built (layout, pictures) median %6.1f ms\n", median(formMs));
     std::printf("    shown and painted              median %7.1f ms\n", median(showMs));
+    // Wall time grows with whatever else the machine runs; the processor time much less so.
+    std::printf("  processor time to first frame    median %7.1f ms   (user and system)\n",
+                median(cpuMs));
+    if (startOnly)
+        return 0;
 
     // Runs and memory, in one process used as a user would.
     const Child r = spawnAndWait({self, "--child-runs", std::to_string(runCount)}, true);
@@ -429,6 +505,8 @@ int harness(int repeats, int runCount)
                 "2 MB)\n",
                 runCount, static_cast<double>(rssN) / 1024,
                 static_cast<double>(rssN - rss1) / 1024);
+    if (keptFigures(self, 200) != 0)
+        return 1;
     return pacedFigures(self);
 }
 
@@ -443,12 +521,19 @@ int main(int argc, char** argv)
                         argc >= 4 && std::strcmp(argv[3], "full") == 0);
     if (argc >= 3 && std::strcmp(argv[1], "--child-runs") == 0)
         return runs(argc, argv, std::max(1, std::atoi(argv[2])));
+    if (argc >= 3 && std::strcmp(argv[1], "--child-kept") == 0)
+        return keptRuns(argc, argv, std::max(1, std::atoi(argv[2])));
+    if (argc >= 3 && std::strcmp(argv[1], "--kept-runs") == 0)
+        return keptFigures(selfPath(), std::max(1, std::atoi(argv[2])));
     int repeats = 20, runCount = 100;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--repeats") == 0)
-            repeats = std::max(1, std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--window-runs") == 0)
-            runCount = std::max(1, std::atoi(argv[i + 1]));
+    bool startOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--start-only") == 0)
+            startOnly = true;
+        else if (i + 1 < argc && std::strcmp(argv[i], "--repeats") == 0)
+            repeats = std::max(1, std::atoi(argv[++i]));
+        else if (i + 1 < argc && std::strcmp(argv[i], "--window-runs") == 0)
+            runCount = std::max(1, std::atoi(argv[++i]));
     }
-    return harness(repeats, runCount);
+    return harness(repeats, runCount, startOnly);
 }

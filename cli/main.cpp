@@ -7,16 +7,24 @@
 #include "model/example.h"
 #include "model/geometry.h"
 #include "model/picture.h"
+#include "model/puzzle.h"
 #include "model/stepper.h"
 #include "model/transit_state.h"
 
+#include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -28,9 +36,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitWriteFailed = 1;
 constexpr int kExitBadInput = 2;
 
-// Path coordinates are star-view pixels. The run squares the path's offsets as 32-bit integers;
-// within +-10000 the squared length stays far below 2^31.
-constexpr int kCoordinateLimit = 10000;
+using model::kCoordinateLimit;
 constexpr int kRadiusMin = 10;
 constexpr int kRadiusMax = 20;
 constexpr int kSpeedMin = 0;
@@ -67,6 +73,7 @@ std::string usage()
 {
     return "Aufruf: veltrano-curve (--path SX SY EX EY | --example NAME) [--radius R] [--limb]\n"
            "                      [--speed P] [--write-view DATEI]\n"
+           "       veltrano-curve --puzzle N\n"
            "       veltrano-curve --help\n"
            "\n"
            "Rechnet einen Transit ohne Unterbrechung durch, Schritt für Schritt wie nach START im\n"
@@ -90,6 +97,10 @@ std::string usage()
            "                       (Vorgabe 100).\n"
            "  --write-view DATEI   schreibt außerdem die Sternansicht, 520 x 520 Pixel, als\n"
            "                       PPM-Bild (P6, Maximalwert 255).\n"
+           "  --puzzle N           das Rätsel Nummer N (1 bis 9999) wie im Fenster: zuerst die\n"
+           "                       verborgene Bahn als Zeile \"# puzzle,N,SX,SY,EX,EY\", dann die\n"
+           "                       Schritte ihres Laufs mit den Einstellungen der Beispiele;\n"
+           "                       steht allein.\n"
            "  --help               zeigt diesen Text.\n"
            "\n"
            "Genau eine der Angaben --path und --example ist nötig. Ohne --limb, --speed und\n"
@@ -112,6 +123,7 @@ struct Options {
     bool limb = false;
     std::optional<int> speed;
     std::optional<std::string> viewFile;
+    std::optional<int> puzzle;
 };
 
 // A parse error: the one line for stderr.
@@ -244,11 +256,22 @@ ParseResult parse(const std::vector<std::string_view>& args)
             if (file->empty())
                 return fail("der Dateiname zu --write-view ist leer");
             o.viewFile = std::string(*file);
+        } else if (a == "--puzzle") {
+            if (o.puzzle)
+                return fail(repeated(a));
+            o.puzzle = takeInt(a, model::kPuzzleMin, model::kPuzzleMax, "Die Nummer (--puzzle)");
+            if (!o.puzzle)
+                return r;
         } else {
             return fail("unbekannte Angabe " + inQuotes(a) + " (--help zeigt den Aufruf)");
         }
     }
 
+    if (o.puzzle) {
+        if (o.path || o.example || o.radius || o.limb || o.speed || o.viewFile)
+            return fail("--puzzle steht allein");
+        return r;
+    }
     if (o.path && o.example)
         return fail("--path und --example schließen einander aus");
     if (!o.path && !o.example)
@@ -293,9 +316,32 @@ std::size_t utf8Length(std::string_view s)
     return length;
 }
 
+// Characters that break a line or reorder what a terminal shows without being seen themselves:
+// the line and paragraph separators, the Arabic letter mark, the left-to-right and right-to-left
+// marks, and the embeddings, overrides and isolates of bidirectional text (U+202E turns a name
+// round).
+bool isLayoutControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// The code point of a valid UTF-8 sequence of the given length.
+char32_t codePoint(std::string_view s, std::size_t length)
+{
+    const auto byte = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    if (length == 1)
+        return byte(0);
+    char32_t c = byte(0) & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (byte(k) & 0x3F);
+    return c;
+}
+
 // The message as one printable line, whatever the arguments held: control characters (C0, DEL
-// and C1) and bytes that are no UTF-8 are written as escapes, and so is the backslash, so that an
-// escape in the line always stands for a character of the input.
+// and C1, line separators and bidirectional controls) and bytes that are no UTF-8 are written as
+// escapes, and so is the backslash, so that an escape in the line always stands for a character
+// of the input.
 std::string printable(std::string_view message)
 {
     std::string line;
@@ -314,8 +360,9 @@ std::string printable(std::string_view message)
         } else if (length == 0 || c < 0x20 || c == 0x7F) {
             std::snprintf(hex, sizeof hex, "\\x%02x", c);
             line += hex;
-        } else if (c == 0xC2 && static_cast<unsigned char>(message[k + 1]) < 0xA0) {
-            std::snprintf(hex, sizeof hex, "\\u%04x", static_cast<unsigned char>(message[k + 1]));
+        } else if (const char32_t point = codePoint(message.substr(k), length);
+                   (point >= 0x80 && point < 0xA0) || isLayoutControl(point)) {
+            std::snprintf(hex, sizeof hex, "\\u%04x", static_cast<unsigned>(point));
             line += hex;
         } else {
             line.append(message, k, length);
@@ -332,9 +379,27 @@ void complain(std::string_view message)
                  line.c_str());
 }
 
+// No part of a path may be longer than a file name can be (255 bytes on every file system the
+// program meets). The check is made here, not left to the system: under node a longer name is cut
+// short silently and the file written under another name.
+constexpr std::size_t kNameMax = 255;
+
+bool namesFit(std::string_view file)
+{
+    for (std::size_t begin = 0; begin <= file.size();) {
+        const std::size_t end = std::min(file.find('/', begin), file.size());
+        if (end - begin > kNameMax)
+            return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
 // The view as binary PPM: P6, 520 x 520, maxval 255, rows top to bottom, RGB.
 bool writeView(const std::string& file, const model::Picture& view)
 {
+    if (!namesFit(file))
+        return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
@@ -349,14 +414,125 @@ bool writeView(const std::string& file, const model::Picture& view)
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+bool validUtf8(std::string_view s)
+{
+    for (std::size_t k = 0; k < s.size();) {
+        const std::size_t length = utf8Length(s.substr(k));
+        if (length == 0)
+            return false;
+        k += length;
+    }
+    return true;
+}
+
+// Node hands the program its arguments decoded as UTF-8: a byte that is no UTF-8 arrives as
+// U+FFFD, and a file name holding one would be written under another name. Where the system
+// shows the process's command line byte for byte (/proc/self/cmdline), the arguments are taken
+// from there: they are its last entries, each the one node passed if that is valid UTF-8, or one
+// node had to replace bytes of.
+std::optional<std::vector<std::string>> argumentBytes(int argc, char** argv)
+{
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::vector<std::string> entries;
+    for (std::string entry; std::getline(in, entry, '\0');)
+        entries.push_back(entry);
+    const auto count = static_cast<std::size_t>(argc - 1);
+    if (entries.size() < count)
+        return std::nullopt;
+    std::vector<std::string> bytes(entries.end() - static_cast<std::ptrdiff_t>(count),
+                                   entries.end());
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view passed = argv[k + 1];
+        const bool replaced = passed.find("\uFFFD") != std::string_view::npos;
+        if (bytes[k] != passed && !(replaced && !validUtf8(bytes[k])))
+            return std::nullopt;
+    }
+    return bytes;
+}
+#endif
+
+// Under node every file name is decoded as UTF-8 on its way to the system: a byte that is no
+// UTF-8 would become U+FFFD and the file would get another name. Where the arguments' bytes did not
+// arrive (lossy), a U+FFFD may stand for such a byte.
+bool namePassable([[maybe_unused]] const std::string& file, [[maybe_unused]] bool lossy)
+{
+#ifdef __EMSCRIPTEN__
+    return validUtf8(file) && !(lossy && file.find("\uFFFD") != std::string::npos);
+#else
+    return true;
+#endif
+}
+
+// Under node a standard stream that was closed when the program started is not closed: node
+// opens /dev/null on it, for reading and writing, and the output would vanish with success. Such
+// a stream is told by its target and its open mode; a redirection to /dev/null by a shell opens
+// it for writing only.
+bool stdoutClosedAtStart()
+{
+#ifdef __EMSCRIPTEN__
+    char target[32] = {};
+    if (readlink("/proc/self/fd/1", target, sizeof target - 1) < 0 ||
+        std::string_view(target) != "/dev/null")
+        return false;
+    std::ifstream info("/proc/self/fdinfo/1");
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("flags:", 0) == 0)
+            return (std::stoul(line.substr(6), nullptr, 8) & O_ACCMODE) == O_RDWR;
+#endif
+    return false;
+}
+
+// All of text on standard output, or the one line that says it could not be written.
+bool writeOutput(const std::string& text)
+{
+    if (stdoutClosedAtStart() || std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        complain("die Standardausgabe kann nicht geschrieben werden");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+#ifdef SIGPIPE
+    // A reader that has gone is a failed write like any other: told on one line, exit status 1.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    std::vector<std::string> owned(argv + 1, argv + argc);
+    bool lossy = false; // arguments whose bytes did not arrive as they were given
+#ifdef __EMSCRIPTEN__
+    if (auto bytes = argumentBytes(argc, argv))
+        owned = std::move(*bytes);
+    else
+        lossy = true;
+#endif
+    const std::vector<std::string_view> args(owned.begin(), owned.end());
     const ParseResult parsed = parse(args);
-    if (parsed.help) {
-        const std::string text = usage();
+    if (parsed.help)
+        return writeOutput(usage()) ? kExitOk : kExitWriteFailed;
+    if (!parsed.error.empty()) {
+        complain(parsed.error);
+        return kExitBadInput;
+    }
+    const Options& o = parsed.options;
+
+    if (o.puzzle) {
+        const model::Puzzle puzzle = model::makePuzzle(*o.puzzle);
+        model::TransitState state;
+        state.StartX = puzzle.path.startX;
+        state.StartY = puzzle.path.startY;
+        state.EndX = puzzle.path.endX;
+        state.EndY = puzzle.path.endY;
+        state.PlanetRadius = model::kExamplePlanetRadius;
+        const std::string text =
+            "# puzzle," + std::to_string(puzzle.number) + ',' + std::to_string(state.StartX) + ',' +
+            std::to_string(state.StartY) + ',' + std::to_string(state.EndX) + ',' +
+            std::to_string(state.EndY) + '\n' +
+            model::stepTable(model::runUninterrupted(state, model::puzzleView()));
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
             std::fflush(stdout) != 0) {
             complain("die Standardausgabe kann nicht geschrieben werden");
@@ -364,11 +540,6 @@ int main(int argc, char** argv)
         }
         return kExitOk;
     }
-    if (!parsed.error.empty()) {
-        complain(parsed.error);
-        return kExitBadInput;
-    }
-    const Options& o = parsed.options;
 
     model::TransitState state;
     if (o.path) {
@@ -393,14 +564,14 @@ int main(int argc, char** argv)
 
     const std::string text = model::stepTable(model::runUninterrupted(state, view));
 
+    if (o.viewFile && !namePassable(*o.viewFile, lossy)) {
+        complain(inQuotes(*o.viewFile) +
+                 " kann nicht geschrieben werden: hier gehen nur Dateinamen in UTF-8");
+        return kExitWriteFailed;
+    }
     if (o.viewFile && !writeView(*o.viewFile, view)) {
         complain(inQuotes(*o.viewFile) + " kann nicht geschrieben werden");
         return kExitWriteFailed;
     }
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-        complain("die Standardausgabe kann nicht geschrieben werden");
-        return kExitWriteFailed;
-    }
-    return kExitOk;
+    return writeOutput(text) ? kExitOk : kExitWriteFailed;
 }

@@ -6,6 +6,7 @@
 #include "model/picture.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace controller
@@ -28,7 +29,9 @@ namespace controller
     X(RadioButton6) X(RadioButton7) X(RadioButton8) X(RadioButton9) X(RadioButton10) \
     X(RadioButton11) X(RadioButton12) X(RadioButton13) X(RadioButton14) \
     X(ScrollBar1) X(ScrollBar2) \
-    X(Shape1)
+    X(Shape1) \
+    X(Button18) X(Button19) X(Button20) X(Button21) X(Edit5) \
+    X(Label16) X(Label17) X(Label18) X(Label19) X(Label20) X(Panel11)
 // clang-format on
 
 enum class Control {
@@ -73,6 +76,9 @@ class Controls
 
     virtual void setVisible(Control control, bool visible) = 0;
     virtual void setText(Control control, std::string_view text) = 0;
+    // An input field gets back the text the program last gave it, in place of what the user
+    // typed there.
+    virtual void restoreText(Control field) = 0;
     virtual void setFocus(Control control) = 0;
     virtual bool focused(Control control) const = 0;
 
@@ -125,6 +131,9 @@ class Controls
     // A short message to the user, in a box of its own: the German text, which the front end
     // shows in the user's language (texts.h).
     virtual void showMessage(std::string_view text) = 0;
+    // One of the controller's German texts (texts.h) in the user's language, for the controller
+    // to put its numbers in; a front end that speaks only German keeps it as it is.
+    virtual std::string translated(std::string_view german) const { return std::string(german); }
 
     // The whole layout scaled to fill the screen, or the normal window.
     virtual void setFullScreen(bool on) = 0;

@@ -6,6 +6,8 @@
 #include "model/stepper.h"
 #include "model/textform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace controller
@@ -42,6 +44,11 @@ constexpr Rgb kSilver{0xC0, 0xC0, 0xC0};
 // Timers of the platforms count whole milliseconds: a step less than half a millisecond before
 // its time counts as due, so that it is never held up by a whole millisecond more.
 constexpr Micros kTimerSlack = 500;
+// How late a run may come (a slow frame, a busy machine) and still make up the steps it owes:
+// a fifth of a second's steps (10 at "langsam", 25 at "normal", 80 at "schnell"). The marker then
+// jumps as far as it would have moved while the screen stood still. A run later than that (the
+// machine was suspended, say) gives the lost time up.
+constexpr Micros kCatchUpTime = 200'000;
 constexpr Rgb kBlack{0, 0, 0};
 
 } // namespace
@@ -133,7 +140,12 @@ void Window::ShowOutputFields(Outputs what)
 
 // The numbers are written again in the new language's form; nothing else changes, neither the
 // state nor a run on the stack.
-void Window::LanguageChange() { ShowOutputFields(m_outputs); }
+void Window::LanguageChange()
+{
+    ShowOutputFields(m_outputs);
+    if (m_puzzleOn)
+        ShowPuzzleLines();
+}
 
 void Window::EndRunAtStepEnd(RunEnd reason)
 {
@@ -159,7 +171,9 @@ void Window::FormCreate()
 
 void Window::FormActivate()
 {
-    c.setFocus(Control::Button3);
+    // The information page covers the window at start: the keyboard reaches only it, so Enter or
+    // Space closes it and starts nothing unseen behind it.
+    c.setFocus(m_informationShown ? Control::Button9 : Control::Button3);
     m_view = m_plainStar; // the plain star itself, at (0, 0), not blended
     c.showPicture(Control::Image3, m_view);
     TransitState.StartX = 25;
@@ -192,10 +206,16 @@ void Window::FormClose()
 // ---------------------------------------------------------------------------------------------
 // Information, tip, sources and measured data
 
-void Window::Button5Click() { c.setVisible(Control::Panel3, true); }
+void Window::Button5Click()
+{
+    m_informationShown = true;
+    c.setVisible(Control::Panel3, true);
+    c.setFocus(Control::Button9);
+}
 
 void Window::Button9Click()
 {
+    m_informationShown = false;
     c.setVisible(Control::Panel3, false);
     // The repaint of what the page uncovers shows the star view without any line: lines drawn
     // there before are gone with the page, so the view shows only the path drawn next.
@@ -298,17 +318,10 @@ void Window::RunTransit()
         if (firstStep)
             c.moveTo(Control::PaintBox2, point.x, point.y);
         c.lineTo(Control::PaintBox2, point.x, point.y);
-        m_drawn.push_back(
-            {run,
-             {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y},
-             TransitState.StartX,
-             TransitState.StartY,
-             TransitState.EndX,
-             TransitState.EndY,
-             radius,
-             c.checked(Control::CheckBox1),
-             c.position(Control::ScrollBar1),
-             m_example});
+        m_drawn.add(
+            {run, TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY,
+             radius, c.checked(Control::CheckBox1), c.position(Control::ScrollBar1), m_example},
+            {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y});
         PauseWait(pace);
         t += model::kStepT;
         firstStep = false;
@@ -320,6 +333,8 @@ void Window::RunTransit()
     }
     DrawPath();
     PlacePlanet();
+    if (m_puzzleOn)
+        PuzzleRunEnded(run);
     --m_runDepth;
     if (m_runDepth == 0 && m_endAfterRun)
         c.endProgram();
@@ -359,7 +374,10 @@ void Window::PauseWait(Pace& pace)
         const Micros due = pace.start + (pace.k + 1) * interval;
         const Micros now = c.now();
         if (now >= due - kTimerSlack) {
-            if (now - due >= interval) { // fallen behind: start afresh, never catch up
+            // A late step is taken at once and the schedule stays, so that the steps after it
+            // catch up and a late frame does not lengthen the run; fallen further behind than
+            // kCatchUpTime (a stalled machine), the schedule starts afresh from now.
+            if (now - due > kCatchUpTime) {
                 pace.start = now;
                 pace.k = 0;
             } else {
@@ -420,6 +438,8 @@ void Window::ClearCurvePanel()
     c.refresh(Control::PaintBox2);
     m_drawn.clear();
     m_runsOnPanel = 0;
+    if (m_puzzleOn)
+        DrawPuzzleTarget();
 }
 
 void Window::Button4Click()
@@ -442,9 +462,18 @@ void Window::ScrollBar2Change()
 
 // A press anywhere on the view outside the marker begins a new path at the press point. Every
 // button acts alike. While a button is held the view keeps the mouse, so moves and the release
-// arrive here even outside the view, with coordinates that may be negative or beyond 519.
+// arrive here even outside the view, with coordinates that may be negative or beyond 519; they are
+// held to the range the geometry takes (model::kCoordinateLimit).
+namespace
+{
+// A point of the mouse, however far outside the view it lies, within the range the geometry takes.
+int coordinate(int v) { return std::clamp(v, -model::kCoordinateLimit, model::kCoordinateLimit); }
+} // namespace
+
 void Window::PaintBox3MouseDown(int X, int Y)
 {
+    X = coordinate(X);
+    Y = coordinate(Y);
     HideMeasurements();
     UnselectExamples(); // no example handler runs
     BlankOutputFields();
@@ -461,6 +490,8 @@ void Window::PaintBox3MouseMove(int X, int Y)
 {
     if (!TransitState.Dragging)
         return;
+    X = coordinate(X);
+    Y = coordinate(Y);
     c.refresh(Control::PaintBox3); // erases the line of the previous move: one line shows
     c.moveTo(Control::PaintBox3, TransitState.StartX, TransitState.StartY);
     c.lineTo(Control::PaintBox3, X, Y);
@@ -477,6 +508,12 @@ void Window::PaintBox3MouseMove(int X, int Y)
         TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
     TransitState.SpinOrbitAngle = model::CalcSpinOrbitAngle(
         TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY);
+    // Within the coordinates' range both are finite; no other value may reach a text form.
+    if (!std::isfinite(TransitState.ImpactParameter) ||
+        !std::isfinite(TransitState.SpinOrbitAngle)) {
+        BlankOutputFields();
+        return;
+    }
     ShowOutputFields(Outputs::DrawnPath);
 }
 
@@ -485,6 +522,8 @@ void Window::PaintBox3MouseMove(int X, int Y)
 // moved one pixel to the right and one down.
 void Window::PaintBox3MouseUp(int X, int Y)
 {
+    X = coordinate(X);
+    Y = coordinate(Y);
     TransitState.Dragging = false;
     if (TransitState.EndX == TransitState.StartX) {
         TransitState.EndX = X + 1;
@@ -540,8 +579,7 @@ void Window::RadioButtonClick(int n)
 bool Window::SavingAllowed()
 {
     if (m_runDepth > 0 && !TransitState.Paused) {
-        c.showMessage(VELTRANO_TEXT("Die Kurve wächst noch. Speichern geht, wenn der Lauf zu Ende "
-                                    "ist oder angehalten wurde („Pause“)."));
+        c.showMessage(texts::kCurveStillGrowing);
         return false;
     }
     return true;
@@ -560,17 +598,32 @@ std::string Window::ExportName(std::string_view what) const
     return name;
 }
 
+// An empty curve panel is not saved: a white picture or a table of its header alone would only
+// puzzle whoever opens the file.
+bool Window::CurveToSave()
+{
+    if (!SavingAllowed())
+        return false;
+    if (m_drawn.empty()) {
+        c.showMessage(texts::kNothingToSave);
+        return false;
+    }
+    return true;
+}
+
+// The double-size picture has a name of its own, so that it does not replace the other one
+// where both are saved (the page's download folder).
 void Window::SaveCurvePictureClick(bool doubleSize)
 {
-    if (SavingAllowed())
+    if (CurveToSave())
         c.saveExport(doubleSize ? Export::CurvePictureDouble : Export::CurvePicture,
-                     ExportName("kurve"), {});
+                     ExportName(doubleSize ? "kurve-doppelt" : "kurve"), {});
 }
 
 void Window::SaveCurveTableClick()
 {
-    if (SavingAllowed())
-        c.saveExport(Export::CurveTable, ExportName("kurve"), model::drawnStepTable(m_drawn));
+    if (CurveToSave())
+        c.saveExport(Export::CurveTable, ExportName("kurve"), m_drawn.table());
 }
 
 void Window::SaveViewPictureClick()
@@ -614,6 +667,9 @@ void Window::Button17Click()
 
 void Window::FormKeyPress(Key key)
 {
+    // Behind the information page nothing may change unseen: only full screen still switches.
+    if (m_informationShown && key != Key::F11 && key != Key::Escape)
+        return;
     switch (key) {
     case Key::P:
         if (m_weiterShown)

@@ -8,9 +8,11 @@
 #include "model/catalogue.h"
 #include "model/curvetable.h"
 #include "model/picture.h"
+#include "model/puzzle.h"
 #include "model/transit_state.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,22 +125,45 @@ class Window
     void Button16Click();
     void Button17Click();
     bool fullScreen() const { return m_fullScreen; }
+    // The information page covers the window (at start, and after "Info").
+    bool informationShown() const { return m_informationShown; }
     // The curve panel's menu (right click) and Ctrl+S: saving and copying what the class sees.
     void SaveCurvePictureClick(bool doubleSize);
     void SaveCurveTableClick();
     void SaveViewPictureClick();
     void CopyCurveClick();
-    // The table of every step drawn on the curve panel since it was last cleared.
-    const std::vector<model::DrawnStep>& drawnSteps() const { return m_drawn; }
+    // Every step drawn on the curve panel since it was last cleared.
+    const model::DrawnSteps& drawnSteps() const { return m_drawn; }
     // The user has chosen another language: what the window's own texts show is written again
     // in it (the numbers with its decimal separator).
     void LanguageChange();
     // A key pressed anywhere in the window: P is Pause or Weiter, S is Schritt, plus and minus
-    // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen.
+    // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen. While
+    // the information page is shown, only F11 and Escape act.
     void FormKeyPress(Key key);
     // The click of RadioButtonN, by its number: what a front end calls when a radio button
     // becomes selected (deselecting runs nothing).
     void RadioButtonClick(int n);
+
+    // The puzzle ("Rätsel", window_puzzle.cpp): Rätsel in the help panel and "Neues Rätsel" start
+    // a new puzzle, a number typed into Edit5 starts that one, "Auflösen" shows the hidden path
+    // and "Beenden" leaves the puzzle.
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button21Click();
+    void StartPuzzle(int number);
+    bool puzzleActive() const { return m_puzzleOn; }
+    const model::Puzzle& puzzle() const { return m_puzzle; }
+    const std::vector<model::CurvePoint>& puzzleTarget() const { return m_puzzleTarget; }
+    // The distance of the last run's curve from the target, after the first run of a puzzle.
+    std::optional<double> lastPuzzleDistance() const { return m_lastDistance; }
+    // Enter in an input field: b (Edit1), lambda (Edit2), the puzzle number (Edit5); Escape
+    // leaves the field with its old text.
+    void Edit1Enter(std::string_view typed);
+    void Edit2Enter(std::string_view typed);
+    void Edit5Enter(std::string_view typed);
+    void EditEscape(Control field);
 
   private:
     // The operation behind the ten example handlers: loads the path and the settings of one
@@ -148,6 +173,8 @@ class Window
     void ClearCurvePanel();
     // Saving waits for a running run to end or pause: the curve is still growing.
     bool SavingAllowed();
+    // Saving the curve also needs a curve on the panel.
+    bool CurveToSave();
     std::string ExportName(std::string_view what) const;
     // Both output fields emptied: seven blanks each.
     void BlankOutputFields();
@@ -189,15 +216,47 @@ class Window
     bool m_endAfterRun = false;
     bool m_weiterShown = false;
     bool m_fullScreen = false;
+    bool m_informationShown = true; // the information page, shown over everything at start
     Tempo m_tempo = Tempo::Normal;
     int m_pauseWaits = 0;      // runs waiting in a pause now
     bool m_singleStep = false; // Schritt: the waiting run takes one step and waits again
     std::function<void()> m_stepObserver;
-    std::vector<model::DrawnStep> m_drawn;
+    model::DrawnSteps m_drawn;
     int m_runsOnPanel = 0;
     std::string m_example; // the caption of the example whose path is in force, or empty
     Outputs m_outputs = Outputs::Layout;
     const model::CatalogueEntry* m_shownExample = nullptr; // whose values the fields show
+
+    // The puzzle and typed paths (window_puzzle.cpp).
+    void DrawPuzzleTarget();
+    void PuzzleRunEnded(int run);
+    void ShowPuzzleLines();
+    void SetPathPoints(const model::PathPoints& path);
+    void ApplyTypedPath(double b, double lambdaDeg);
+    struct ShownValues {
+        double b;
+        double lambdaDeg;
+    };
+    ShownValues Shown() const;
+    bool m_puzzleOn = false;
+    bool m_puzzleRevealed = false;
+    model::Puzzle m_puzzle;
+    std::vector<model::CurvePoint> m_puzzleTarget;
+    struct Attempt {
+        int number;
+        double distance; // of its curve from the target, in pixels
+    };
+    std::vector<Attempt> m_lastAttempts; // the latest few, oldest first
+    int m_attempts = 0;
+    std::optional<double> m_lastDistance;
+    std::optional<model::PathPoints> m_lastAttempt;
+    // The b and lambda a typed (or revealed) path was made from, while that path is in force.
+    struct TypedPath {
+        model::PathPoints path;
+        double b;
+        double lambdaDeg;
+    };
+    std::optional<TypedPath> m_typed;
 };
 
 } // namespace controller

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,11 +14,13 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
@@ -28,10 +31,14 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -89,7 +96,15 @@ class FormControls final : public controller::Controls
     }
     void setText(Control control, std::string_view s) override
     {
-        static_cast<QLineEdit*>(widget(control))->setText(text(s));
+        m_programText[static_cast<int>(control)] = text(s);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget(control)))
+            edit->setText(text(s));
+        else
+            static_cast<LabelWidget*>(widget(control))->setText(text(s));
+    }
+    void restoreText(Control field) override
+    {
+        static_cast<QLineEdit*>(widget(field))->setText(m_programText[static_cast<int>(field)]);
     }
     void setFocus(Control control) override { widget(control)->setFocus(); }
     bool focused(Control control) const override { return widget(control)->hasFocus(); }
@@ -143,6 +158,11 @@ class FormControls final : public controller::Controls
         m_form.showWarning(
             QCoreApplication::translate(controller::kTextContext, std::string(s).c_str()));
     }
+    std::string translated(std::string_view german) const override
+    {
+        return QCoreApplication::translate(controller::kTextContext, std::string(german).c_str())
+            .toStdString();
+    }
     void setFullScreen(bool on) override { m_form.setScaledFullScreen(on); }
     void closeWindow() override { m_form.close(); }
     void endProgram() override { m_form.endProgram(); }
@@ -159,6 +179,7 @@ class FormControls final : public controller::Controls
     std::array<QWidget*, controller::kControlCount> m_widgets{};
     QElapsedTimer m_clock;
     mutable std::string m_separator;
+    std::array<QString, controller::kControlCount> m_programText; // what setText gave each
 };
 
 FormControls::FormControls(TForm1& form) : m_form(form)
@@ -172,39 +193,99 @@ FormControls::FormControls(TForm1& form) : m_form(form)
     }
 }
 
-// Asks for the file and writes it whole or not at all: a failure leaves no half-written file and
-// is told in a message naming the file and the reason.
+namespace
+{
+
+// Why a write failed, in the user's words: the system's error number names what a user can act
+// on; anything else keeps the toolkit's text.
+QString writeFailure(int error, const QString& otherwise)
+{
+    switch (error) {
+    case ENOSPC:
+        return TForm1::tr("Auf dem Datenträger ist kein Platz mehr");
+    case EDQUOT:
+        return TForm1::tr("Der zugeteilte Speicherplatz ist aufgebraucht");
+    case EFBIG:
+        return TForm1::tr("Die Datei würde größer, als das System erlaubt");
+    case EROFS:
+        return TForm1::tr("Der Datenträger ist schreibgeschützt");
+    case EACCES:
+    case EPERM:
+        return TForm1::tr("Keine Berechtigung, dort zu schreiben");
+    case ENOENT:
+        return TForm1::tr("Den Ordner gibt es nicht");
+    case ENOTDIR:
+        return TForm1::tr("Ein Teil des Pfades ist kein Ordner");
+    case EISDIR:
+        return TForm1::tr("Der Name ist der eines Ordners");
+    case ENAMETOOLONG:
+        return TForm1::tr("Der Name ist zu lang");
+    case EIO:
+        return TForm1::tr("Der Datenträger meldet einen Ein-/Ausgabefehler");
+    default:
+        return otherwise;
+    }
+}
+
+} // namespace
+
+// Asks for the file and writes it whole or not at all: a failure leaves no half-written file, an
+// old file of the name stays as it was, and a message names the file and the reason. Every step
+// is checked here, the flush included: a file that fits the write buffer is written only when it
+// is flushed, and a failure there must not pass for success.
 void FormControls::saveExport(controller::Export what, std::string_view suggestedName,
                               std::string_view table)
 {
     using controller::Export;
     const bool isTable = what == Export::CurveTable;
+    const QString suffix = isTable ? QStringLiteral(".csv") : QStringLiteral(".png");
     const QString name = text(suggestedName) + QLatin1Char('-') +
-                         QDate::currentDate().toString(Qt::ISODate) +
-                         (isTable ? QStringLiteral(".csv") : QStringLiteral(".png"));
-    const QString path = m_form.chooseSaveFile(name, isTable ? TForm1::tr("Tabelle (*.csv)")
-                                                             : TForm1::tr("Bild (*.png)"));
+                         QDate::currentDate().toString(Qt::ISODate) + suffix;
+    QString path = m_form.chooseSaveFile(name, isTable ? TForm1::tr("Tabelle (*.csv)")
+                                                       : TForm1::tr("Bild (*.png)"));
     if (path.isEmpty())
         return; // the user cancelled
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        if (isTable) {
-            const auto size = static_cast<qint64>(table.size());
-            written = file.write(table.data(), size) == size;
-        } else {
-            QImage picture =
-                what == Export::ViewPicture ? m_form.viewPicture() : m_form.curvePicture();
-            if (what == Export::CurvePictureDouble) // every pixel a sharp 2 x 2 block, for print
-                picture = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
-            written = picture.save(&file, "PNG");
+    if (QFileInfo(path).suffix().isEmpty())
+        path += suffix; // a name typed without its type's extension gets it
+
+    QByteArray png;
+    if (!isTable) {
+        QImage picture = what == Export::ViewPicture ? m_form.viewPicture() : m_form.curvePicture();
+        if (what == Export::CurvePictureDouble) // every pixel a sharp 2 x 2 block, for print
+            picture =
+                picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+            m_form.showWarning(
+                TForm1::tr(
+                    "„%1“ konnte nicht gespeichert werden: das Bild ließ sich nicht erzeugen")
+                    .arg(path));
+            return;
         }
     }
-    if (written && file.commit())
+    const char* data = isTable ? table.data() : png.constData();
+    const auto size = static_cast<qint64>(isTable ? table.size() : png.size());
+
+    QSaveFile file(path);
+    int error = 0;
+    // Each step runs only after the one before it succeeded; errno is read right after the step
+    // that failed.
+    const auto step = [&error](auto&& action) {
+        errno = 0;
+        const bool done = action();
+        if (!done)
+            error = errno;
+        return done;
+    };
+    if (step([&] { return file.open(QIODevice::WriteOnly); }) &&
+        step([&] { return file.write(data, size) == size; }) &&
+        step([&] { return file.flush() && file.error() == QFileDevice::NoError; }) &&
+        step([&] { return file.commit(); }))
         return;
-    const QString reason = file.errorString();
-    file.cancelWriting();
+    if (error == 0 && QFileInfo(path).isDir())
+        error = EISDIR; // the toolkit refuses it before the system is asked
+    const QString reason = writeFailure(error, file.errorString());
+    file.cancelWriting(); // the temporary file goes; an old file of the name was never touched
     m_form.showWarning(TForm1::tr("„%1“ konnte nicht gespeichert werden: %2").arg(path, reason));
 }
 
@@ -254,6 +335,13 @@ TForm1::TForm1(QWidget* parent)
     fitScrollExtent();
     connectHandlers();
     showLanguages();
+    // While the information page is shown the keyboard reaches only it: a focus that leaves it
+    // (Tab, a control behind it) comes back to "Infobox schließen".
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && behaviour.informationShown() && ui.ClientArea->isAncestorOf(now) &&
+            !ui.Panel3->isAncestorOf(now))
+            ui.Button9->setFocus();
+    });
     behaviour.FormCreate();
 }
 
@@ -314,46 +402,108 @@ constexpr QSize kLayoutSize(1121, 745);
 class ScaledView : public QGraphicsView
 {
   public:
-    ScaledView(QWidget* area, QWidget* parent) : QGraphicsView(parent)
+    ScaledView(QWidget* parent, std::function<void(double)> factorChanged)
+        : QGraphicsView(parent), m_proxy(new QGraphicsProxyWidget),
+          m_factorChanged(std::move(factorChanged))
     {
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setFocusPolicy(Qt::NoFocus);
+        // The view passes the keys on to the control that has the focus inside it.
+        setFocusPolicy(Qt::StrongFocus);
         setBackgroundBrush(parent->palette().color(QPalette::Window));
-        setRenderHints(QPainter::TextAntialiasing); // no smoothing of pictures
+        setRenderHints(QPainter::TextAntialiasing); // the controls choose how pictures scale
         setAlignment(Qt::AlignCenter);
         auto* scene = new QGraphicsScene(this);
         scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kLayoutSize)));
-        m_proxy = scene->addWidget(area);
+        scene->addItem(m_proxy);
         setScene(scene);
     }
     QGraphicsProxyWidget* proxy() const { return m_proxy; }
     double factor() const { return transform().m11(); }
+    // A press or release of a mouse button is being handled by the view, and by the control in
+    // it that the view passed it to.
+    bool handlingMouse() const { return m_handlingMouse; }
 
   protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease &&
+            t != QEvent::MouseButtonDblClick)
+            return QGraphicsView::viewportEvent(event);
+        const bool outer = m_handlingMouse;
+        m_handlingMouse = true;
+        const bool handled = QGraphicsView::viewportEvent(event);
+        m_handlingMouse = outer;
+        return handled;
+    }
     void resizeEvent(QResizeEvent* event) override
     {
         QGraphicsView::resizeEvent(event);
         const double f = std::min(static_cast<double>(viewport()->width()) / kLayoutSize.width(),
                                   static_cast<double>(viewport()->height()) / kLayoutSize.height());
         setTransform(QTransform::fromScale(f, f));
+        m_factorChanged(f);
     }
 
   private:
     QGraphicsProxyWidget* m_proxy;
+    std::function<void(double)> m_factorChanged;
+    bool m_handlingMouse = false;
 };
+
+// In full screen a click reaches its control through the view, which goes on handling the click
+// after the control's handler returns; until then the scene holds the mouse for that control. A
+// handler that runs long (a transit run, which lets the window's messages through) would keep
+// that hold, and every later click would go to the control first clicked. So the handler of a
+// click made through the view runs once the view is done with the click.
+void TForm1::whenClickHandled(std::function<void()> handler)
+{
+    if (m_scaled && static_cast<ScaledView*>(m_scaled)->handlingMouse())
+        QMetaObject::invokeMethod(this, std::move(handler), Qt::QueuedConnection);
+    else
+        handler();
+}
 
 double TForm1::scaleFactor() const
 {
-    return m_scaled ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0;
+    return m_fullScreenOn ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0;
 }
 
+// The switch happens from the event loop, never inside the handler that asks for it. The view,
+// its scene and its proxy are made once and kept: a run started by a click in full screen keeps
+// the view's handling of that click on the stack, and leaving full screen inside the run must
+// not delete what that handling goes on with when the run returns.
 void TForm1::setScaledFullScreen(bool on)
 {
-    if (on == (m_scaled != nullptr))
+    m_fullScreenWanted = on;
+    if (m_switchPending)
+        return;
+    m_switchPending = true;
+    QMetaObject::invokeMethod(this, &TForm1::switchFullScreen, Qt::QueuedConnection);
+}
+
+void TForm1::switchFullScreen()
+{
+    m_switchPending = false;
+    const bool on = m_fullScreenWanted;
+    // A window closed meanwhile stays closed: showing it again would bring back a window whose
+    // program is ending.
+    if (on == m_fullScreenOn || isHidden())
         return;
     QWidget* focus = QApplication::focusWidget();
+    if (focus && !ui.ClientArea->isAncestorOf(focus))
+        focus = nullptr;
+    if (on && !m_scaled) {
+        m_scaled = new ScaledView(this, [this](double f) {
+            if (m_fullScreenOn)
+                scaleSmallPrint(f);
+        });
+        m_scaled->hide();
+        ui.FormLayout->addWidget(m_scaled);
+    }
+    auto* view = static_cast<ScaledView*>(m_scaled);
     if (on) {
         QWidget* area = ui.ScrollBox->takeWidget();
         // Shown through the view the area is a window of its own and inherits nothing from the
@@ -361,15 +511,24 @@ void TForm1::setScaledFullScreen(bool on)
         area->setPalette(palette());
         area->setFont(font());
         ui.ScrollBox->hide();
-        m_scaled = new ScaledView(area, this);
-        ui.FormLayout->addWidget(m_scaled);
+        view->proxy()->setWidget(area);
+        m_fullScreenOn = true;
+        view->show();
         showFullScreen();
+        scaleSmallPrint(view->factor());
+        // The scene learns of the window's activation only from the view's activation events,
+        // and the window is active already: without this, no control in it could take the focus.
+        if (isActiveWindow() && !view->scene()->isActive()) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(view->scene(), &activate);
+        }
+        view->setFocus();
     } else {
-        auto* view = static_cast<ScaledView*>(m_scaled);
         QWidget* area = view->proxy()->widget();
         view->proxy()->setWidget(nullptr);
-        delete view;
-        m_scaled = nullptr;
+        m_fullScreenOn = false;
+        view->hide();
+        scaleSmallPrint(1.0);
         ui.ScrollBox->setWidget(area);
         area->show();
         ui.ScrollBox->show();
@@ -378,6 +537,22 @@ void TForm1::setScaledFullScreen(bool on)
     }
     if (focus)
         focus->setFocus();
+}
+
+// Menus, tooltips, message boxes and the file dialog are windows of their own, outside the
+// scaled view: in full screen their texts grow by the layout's factor, so that they stay readable
+// from the back of the room as the controls do.
+void TForm1::scaleSmallPrint(double factor)
+{
+    static const QFont base = QApplication::font();
+    QFont font = base;
+    if (base.pointSizeF() > 0)
+        font.setPointSizeF(base.pointSizeF() * factor);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(base.pixelSize() * factor)));
+    for (const char* kind : {"QMenu", "QDialog"})
+        QApplication::setFont(font, kind);
+    QToolTip::setFont(font);
 }
 
 TForm1::~TForm1()
@@ -410,10 +585,14 @@ void TForm1::connectHandlers()
         {ui.Button17, &W::Button17Click},
     }};
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [b, handler = handler] { (b->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, b, handler = handler] {
+            whenClickHandled([b, handler] { (b->*handler)(); });
+        });
+    connectPuzzle();
     // A check box and a scroll bar report a change of their state whether the user or the
     // program made it, and only when the state really changes.
-    connect(ui.CheckBox1, &QCheckBox::toggled, this, [b] { b->CheckBox1Click(); });
+    connect(ui.CheckBox1, &QCheckBox::toggled, this,
+            [this, b] { whenClickHandled([b] { b->CheckBox1Click(); }); });
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [b] { b->ScrollBar1Change(); });
     connect(ui.ScrollBar2, &QScrollBar::valueChanged, this, [b] { b->ScrollBar2Change(); });
     // Every mouse button acts alike on the star view.
@@ -425,8 +604,9 @@ void TForm1::connectHandlers()
     connect(
         ui.PaintBox3, &PaintBoxWidget::mouseUp, this,
         [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseUp(x, y); });
-    // The curve panel's menu; Ctrl+S saves the curve as a picture.
+    // The curve panel's menu (right click or a long press); Ctrl+S saves the curve as a picture.
     ui.PaintBox2->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.PaintBox2->setLongPressOpensMenu(true); // on a tablet: a finger held still
     connect(ui.PaintBox2, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
         QMenu menu(this);
         menu.addAction(tr("Kurve als Bild speichern …"), this,
@@ -466,6 +646,64 @@ void TForm1::connectHandlers()
     }
 }
 
+// The puzzle's buttons, and the fields that take a typed value: Enter applies it, Escape leaves
+// the field with its old text. Escape in a field belongs to the field, not to full screen.
+namespace
+{
+class FieldKeys final : public QObject
+{
+  public:
+    FieldKeys(QObject* parent, controller::Window& behaviour, Control field)
+        : QObject(parent), m_behaviour(behaviour), m_field(field)
+    {
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool escape =
+            (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (!escape)
+            return QObject::eventFilter(watched, event);
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            m_behaviour.EditEscape(m_field);
+        return event->type() == QEvent::KeyPress;
+    }
+
+  private:
+    controller::Window& m_behaviour;
+    Control m_field;
+};
+} // namespace
+
+void TForm1::connectPuzzle()
+{
+    controller::Window* b = &behaviour;
+    using W = controller::Window;
+    const std::array<std::pair<QPushButton*, void (W::*)()>, 4> buttons{{
+        {ui.Button18, &W::Button18Click},
+        {ui.Button19, &W::Button19Click},
+        {ui.Button20, &W::Button20Click},
+        {ui.Button21, &W::Button21Click},
+    }};
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, b, handler = handler] {
+            whenClickHandled([b, handler] { (b->*handler)(); });
+        });
+    const std::array<std::tuple<QLineEdit*, Control, void (W::*)(std::string_view)>, 3> fields{{
+        {ui.Edit1, Control::Edit1, &W::Edit1Enter},
+        {ui.Edit2, Control::Edit2, &W::Edit2Enter},
+        {ui.Edit5, Control::Edit5, &W::Edit5Enter},
+    }};
+    for (const auto& [edit, control, handler] : fields) {
+        connect(edit, &QLineEdit::returnPressed, this,
+                [b, edit = edit, handler = handler] { (b->*handler)(edit->text().toStdString()); });
+        edit->installEventFilter(new FieldKeys(edit, behaviour, control));
+    }
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
@@ -492,7 +730,7 @@ void TForm1::RadioToggled(QAbstractButton* button, bool checked)
         return;
     for (int n = 1; n <= 14; ++n)
         if (m_controls->widget(controller::radioButton(n)) == button)
-            behaviour.RadioButtonClick(n);
+            whenClickHandled([this, n] { behaviour.RadioButtonClick(n); });
 }
 
 // The window's activation handler runs once, when the window is first shown and activated.

@@ -8,6 +8,7 @@
 #include "controller/window.h"
 #include "ui_Unit1.h"
 
+#include <QLocale>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -59,12 +60,13 @@ class TForm1 : public QWidget
     QImage curvePicture() const;
     QImage viewPicture() const;
 
-    // Full screen with the whole layout scaled to fit the screen, or the normal window.
+    // Full screen with the whole layout scaled to fit the screen, or the normal window. The
+    // switch follows as soon as the event loop runs again.
     void setScaledFullScreen(bool on);
     // The factor by which the layout is shown: 1 in the normal window.
     double scaleFactor() const;
     // The view that shows the layout scaled in full screen, or none.
-    QGraphicsView* scaledView() const { return m_scaled; }
+    QGraphicsView* scaledView() const { return m_fullScreenOn ? m_scaled : nullptr; }
 
     // Leaves the program once the window is closed and no run is on the stack any more.
     void endProgram() { emit programEndRequested(); }
@@ -86,14 +88,21 @@ class TForm1 : public QWidget
     QString askSaveFile(const QString& suggestedName, const QString& filter);
     void warn(const QString& message);
     void connectHandlers();
+    void connectPuzzle();
     // The controls' area as high as its visible controls reach, which is how far it scrolls.
     void fitScrollExtent();
     void RadioToggled(QAbstractButton* button, bool checked);
     // "Deutsch | English": every language the program speaks, the one in force not a link.
     void showLanguages();
+    void switchFullScreen();
+    void whenClickHandled(std::function<void()> handler);
+    static void scaleSmallPrint(double factor);
 
     bool m_activated = false;
     QGraphicsView* m_scaled = nullptr;
+    bool m_fullScreenOn = false;
+    bool m_fullScreenWanted = false;
+    bool m_switchPending = false;
 };
 
 // The window; set before its construction runs, so it is valid inside FormCreate.

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -205,6 +206,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     // centre instead of under the marker.
     if (m_linesOver) {
         const QPoint offset = pos() - m_linesOver->pos();
+        choosePixelScaling(p);
         p.drawImage(QPoint(0, 0), m_linesOver->layer(), QRect(offset, size()));
     }
 }
@@ -229,10 +231,25 @@ QImage loadAsset(const QString& resourcePath)
     return picture;
 }
 
+// Ten of the layout's pictures stay hidden until an example is chosen, so a picture is decoded
+// when it is first drawn or asked for; that it is there and readable is checked at once.
 void PictureWidget::setSource(const QString& resourcePath)
 {
+    if (!QImageReader(resourcePath).canRead())
+        qFatal("Das Bild %s ist nicht im Programm enthalten.", qPrintable(resourcePath));
     m_source = resourcePath;
-    setPicture(loadAsset(resourcePath));
+    m_picture = QImage();
+    m_sourcePending = true;
+    update();
+}
+
+const QImage& PictureWidget::picture() const
+{
+    if (m_sourcePending) {
+        m_picture = loadAsset(m_source);
+        m_sourcePending = false;
+    }
+    return m_picture;
 }
 
 void PictureWidget::setStretch(bool stretch)
@@ -244,16 +261,21 @@ void PictureWidget::setStretch(bool stretch)
 void PictureWidget::setPicture(const QImage& picture)
 {
     m_picture = picture;
+    m_sourcePending = false;
     update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event)
 {
-    if (m_picture.isNull())
+    const QImage& shown = picture();
+    if (shown.isNull())
         return;
     QPainter p(this);
+    const bool reduced = choosePixelScaling(p);
     if (m_stretch)
-        p.drawImage(rect(), m_picture);
+        p.drawImage(rect(), shown);
+    else if (reduced)
+        p.drawImage(QPoint(0, 0), shown); // whole, so the filter sees the neighbours at the edges
     else
-        p.drawImage(event->rect().topLeft(), m_picture, event->rect());
+        p.drawImage(event->rect().topLeft(), shown, event->rect());
 }

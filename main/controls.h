@@ -118,7 +118,8 @@ QImage loadAsset(const QString& resourcePath);
 
 // A picture: drawn unscaled from the control's top-left corner and clipped to the control, or
 // stretched to the control. Pictures that belong to the layout come from the program's
-// resources (source); a picture that cannot be loaded stops the program at once.
+// resources (source), decoded when first needed; a picture that cannot be read stops the program
+// at once.
 class PictureWidget : public QWidget
 {
     Q_OBJECT
@@ -133,7 +134,7 @@ class PictureWidget : public QWidget
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
 
-    const QImage& picture() const { return m_picture; }
+    const QImage& picture() const;
     void setPicture(const QImage& picture);
 
   protected:
@@ -141,6 +142,7 @@ class PictureWidget : public QWidget
 
   private:
     QString m_source;
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable bool m_sourcePending = false;
     bool m_stretch = false;
 };

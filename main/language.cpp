@@ -28,6 +28,13 @@ QString compiledFile(const QString& code)
 // The translators in force; none under German, but Qt's own German texts.
 std::unique_ptr<QTranslator> g_program;
 std::unique_ptr<QTranslator> g_qt;
+
+void removeQtTexts()
+{
+    if (g_qt)
+        QCoreApplication::removeTranslator(g_qt.get());
+    g_qt.reset();
+}
 QString g_current = QString::fromLatin1(kSource);
 
 } // namespace
@@ -81,27 +88,34 @@ void apply(const QString& code)
 {
     // Numbers in the language's form: b and lambda with its decimal separator. It stands before
     // the windows hear of the change.
-    QLocale::setDefault(code == QLatin1String(kSource) ? QLocale(QLocale::German, QLocale::Germany)
-                                                       : QLocale(code));
+    const QLocale locale =
+        code == QLatin1String(kSource) ? QLocale(QLocale::German, QLocale::Germany) : QLocale(code);
+    QLocale::setDefault(locale);
     if (g_program)
         QCoreApplication::removeTranslator(g_program.get());
-    if (g_qt)
-        QCoreApplication::removeTranslator(g_qt.get());
     g_program.reset();
-    g_qt.reset();
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + code,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        g_qt = std::move(qt);
+    // Qt's own texts are English where it has none for the language.
+    if (!useQtTexts(locale))
+        removeQtTexts();
     auto program = std::make_unique<QTranslator>();
     if (code != QLatin1String(kSource) && program->load(compiledFile(code)))
         g_program = std::move(program);
     g_current = g_program || code == QLatin1String(kSource) ? code : QString::fromLatin1(kSource);
     // Every installation and removal tells every window of the change.
-    if (g_qt)
-        QCoreApplication::installTranslator(g_qt.get());
     if (g_program)
         QCoreApplication::installTranslator(g_program.get());
+}
+
+bool useQtTexts(const QLocale& language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    removeQtTexts();
+    g_qt = std::move(translator);
+    QCoreApplication::installTranslator(g_qt.get());
+    return true;
 }
 
 QString current() { return g_current; }

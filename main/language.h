@@ -3,6 +3,7 @@
 // translations/veltrano_XX.ts is compiled into the program and adds the language XX, with no
 // change of code. A change of language reaches every window at once as a LanguageChange event.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,11 @@ QString startLanguage(const QStringList& arguments);
 // Puts the program into a language: its own texts, Qt's dialogs (from Qt's translations, where
 // the system has them) and the form of numbers.
 void apply(const QString& code);
+
+// Qt's own texts (the buttons and labels of its dialogs) in the given language, from the
+// translations installed with Qt; a later call replaces the texts of an earlier one. False, and
+// the texts in force stay, if Qt has no translation for it.
+bool useQtTexts(const QLocale& language);
 
 // The language the program is in now.
 QString current();

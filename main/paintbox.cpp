@@ -2,13 +2,56 @@
 
 #include "model/lineraster.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
 
-PaintBoxWidget::PaintBoxWidget(QWidget* parent) : QWidget(parent) {}
+PaintBoxWidget::PaintBoxWidget(QWidget* parent) : QWidget(parent)
+{
+    m_holdTimer.setSingleShot(true);
+    m_holdTimer.setInterval(kHoldTime);
+    connect(&m_holdTimer, &QTimer::timeout, this, &PaintBoxWidget::holdElapsed);
+}
+
+void PaintBoxWidget::setLongPressOpensMenu(bool on) { setAttribute(Qt::WA_AcceptTouchEvents, on); }
+
+void PaintBoxWidget::holdElapsed()
+{
+    m_holdTimer.stop();
+    emit customContextMenuRequested(m_holdAt);
+}
+
+// A touch that moves further than a drag starts, a second finger or the finger lifted before the
+// time is over opens nothing.
+bool PaintBoxWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        const auto* touch = static_cast<QTouchEvent*>(event);
+        if (event->type() == QEvent::TouchBegin && touch->points().size() == 1) {
+            m_holdAt = pixelAt(touch->points().first().position());
+            m_holdTimer.start();
+        } else if (event->type() == QEvent::TouchUpdate && touch->points().size() == 1) {
+            const QPoint moved = pixelAt(touch->points().first().position()) - m_holdAt;
+            if (moved.manhattanLength() > QApplication::startDragDistance())
+                m_holdTimer.stop();
+        } else {
+            m_holdTimer.stop();
+        }
+        event->accept();
+        return true;
+    }
+    default:
+        return QWidget::event(event);
+    }
+}
 
 void PaintBoxWidget::ensureLayer()
 {
@@ -74,12 +117,24 @@ QImage PaintBoxWidget::layer() const
     return empty;
 }
 
+bool choosePixelScaling(QPainter& painter)
+{
+    const QTransform t = painter.deviceTransform();
+    const bool reduced =
+        std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) < 1.0 - 1e-9;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, reduced);
+    return reduced;
+}
+
 void PaintBoxWidget::paintEvent(QPaintEvent* event)
 {
     if (m_layerEmpty)
         return;
     QPainter p(this);
-    p.drawImage(event->rect().topLeft(), m_layer, event->rect());
+    if (choosePixelScaling(p))
+        p.drawImage(QPoint(0, 0), m_layer); // whole, so the filter sees the neighbours at the edges
+    else
+        p.drawImage(event->rect().topLeft(), m_layer, event->rect());
 }
 
 // The box's pixel under a point of the screen: the one whose square holds the point. In the

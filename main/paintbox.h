@@ -4,7 +4,16 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
+
+class QPainter;
+
+// How the pixels of a picture or of a paint box's layer reach the screen: at the layout's size or
+// enlarged, every pixel a sharp block; reduced (full screen on a small screen), filtered, so that
+// no row or column of pixels vanishes and a line one pixel wide stays a visible dark line. Returns
+// whether the painter reduces.
+bool choosePixelScaling(QPainter& painter);
 
 // A paint box: a transparent surface that paints nothing of its own and passes on its mouse
 // events in its own pixel coordinates.
@@ -36,6 +45,14 @@ class PaintBoxWidget : public QWidget
     // What has been drawn and is kept: transparent where nothing was drawn.
     QImage layer() const;
 
+    // A finger held still on the box for kHoldTime asks for its menu, as a right click does.
+    static constexpr int kHoldTime = 600; // milliseconds
+    void setLongPressOpensMenu(bool on);
+    // A finger is down and has not moved: the menu opens when the hold's time is over.
+    bool holdPending() const { return m_holdTimer.isActive(); }
+    // The hold's time is over (its timer's end; the tests end it at once).
+    void holdElapsed();
+
   signals:
     // What is drawn has changed: a line, or the layer cleared.
     void layerChanged();
@@ -44,6 +61,7 @@ class PaintBoxWidget : public QWidget
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -57,4 +75,6 @@ class PaintBoxWidget : public QWidget
     bool m_layerEmpty = true;
     QColor m_penColor = Qt::black;
     QPoint m_penPos;
+    QTimer m_holdTimer;
+    QPoint m_holdAt;
 };

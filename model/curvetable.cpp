@@ -43,24 +43,83 @@ std::string stepTable(const std::vector<StepRecord>& rows)
     return text;
 }
 
-std::string drawnStepTable(const std::vector<DrawnStep>& rows)
+void DrawnSteps::add(const DrawnSettings& settings, const StepRecord& step)
+{
+    const bool goesOn = !m_stretches.empty() && m_stretches.back().settings == settings &&
+                        m_stretches.back().firstStep +
+                                static_cast<int>(m_points.size() - m_stretches.back().first) ==
+                            step.step;
+    if (!goesOn)
+        m_stretches.push_back({m_points.size(), step.step, settings});
+    m_points.push_back(
+        {step.planetX, step.planetY, step.redSum, step.blueSum, step.w, step.curveX, step.curveY});
+}
+
+void DrawnSteps::clear()
+{
+    // The memory goes with the steps: a cleared panel holds none.
+    std::vector<Point>().swap(m_points);
+    std::vector<Stretch>().swap(m_stretches);
+}
+
+CurvePoint DrawnSteps::lastCurvePoint() const
+{
+    return {m_points.back().curveX, m_points.back().curveY};
+}
+
+std::vector<CurvePoint> DrawnSteps::curveOfRun(int run) const
+{
+    std::vector<CurvePoint> curve;
+    for (std::size_t s = 0; s < m_stretches.size(); ++s) {
+        if (m_stretches[s].settings.run != run)
+            continue;
+        const std::size_t end =
+            s + 1 < m_stretches.size() ? m_stretches[s + 1].first : m_points.size();
+        for (std::size_t i = m_stretches[s].first; i < end; ++i)
+            curve.push_back({m_points[i].curveX, m_points[i].curveY});
+    }
+    return curve;
+}
+
+const DrawnSettings* DrawnSteps::lastSettingsOfRun(int run) const
+{
+    for (auto s = m_stretches.rbegin(); s != m_stretches.rend(); ++s)
+        if (s->settings.run == run)
+            return &s->settings;
+    return nullptr;
+}
+
+std::string DrawnSteps::table() const
 {
     std::string text = "run,";
     text += kStepColumns;
     text += ",start_x,start_y,end_x,end_y,radius,limb_darkening,speed_percent,example\n";
-    for (const DrawnStep& d : rows) {
-        text += std::to_string(d.run);
-        text += ',';
-        appendStepColumns(text, d.step);
+    // A row takes about 60 bytes: room for all of them at once, so that the text is never copied
+    // while it grows.
+    text.reserve(text.size() + m_points.size() * 96);
+    for (std::size_t k = 0; k < m_stretches.size(); ++k) {
+        const Stretch& s = m_stretches[k];
+        const DrawnSettings& d = s.settings;
+        std::string settings;
         for (const int v : {d.startX, d.startY, d.endX, d.endY, d.radius}) {
-            text += ',';
-            text += std::to_string(v);
+            settings += ',';
+            settings += std::to_string(v);
         }
-        text += d.limbDarkening ? ",1," : ",0,";
-        text += std::to_string(d.speedPercent);
-        text += ',';
-        appendField(text, d.example);
-        text += '\n';
+        settings += d.limbDarkening ? ",1," : ",0,";
+        settings += std::to_string(d.speedPercent);
+        settings += ',';
+        appendField(settings, d.example);
+        settings += '\n';
+        const std::string run = std::to_string(d.run) + ',';
+        const std::size_t end =
+            k + 1 < m_stretches.size() ? m_stretches[k + 1].first : m_points.size();
+        for (std::size_t i = s.first; i < end; ++i) {
+            const Point& p = m_points[i];
+            text += run;
+            appendStepColumns(text, {s.firstStep + static_cast<int>(i - s.first), p.planetX,
+                                     p.planetY, p.redSum, p.blueSum, p.w, p.curveX, p.curveY});
+            text += settings;
+        }
     }
     return text;
 }

@@ -20,20 +20,53 @@ void appendStepColumns(std::string& text, const StepRecord& row);
 // veltrano-curve's output: the header and one line per step.
 std::string stepTable(const std::vector<StepRecord>& rows);
 
-// One step drawn on the curve panel, with the run it belongs to and the settings in force when
-// its point was drawn.
-struct DrawnStep {
+// The settings in force when a step's point was drawn on the curve panel, and the run it belongs
+// to.
+struct DrawnSettings {
     int run; // from 1, counted since the panel was last cleared
-    StepRecord step;
     int startX, startY, endX, endY;
     int radius;
     bool limbDarkening;
     int speedPercent;
     std::string example; // caption of the example in force, or empty
+    bool operator==(const DrawnSettings&) const = default;
 };
 
-// "run," + the step columns + the settings, a header line first. A text field is quoted when it
-// holds a comma, a quote or a line end.
-std::string drawnStepTable(const std::vector<DrawnStep>& rows);
+// Every step drawn on the curve panel since it was last cleared, for the table the window saves.
+// A lesson may keep hundreds of runs on the panel, so the steps are kept compact: a step is its
+// position and sums, and the run and the settings are kept once for each stretch of steps that
+// follow each other in one run under the same settings.
+class DrawnSteps
+{
+  public:
+    // The step drawn next; its number counts the steps of its run from 1.
+    void add(const DrawnSettings& settings, const StepRecord& step);
+    void clear();
+    bool empty() const { return m_points.empty(); }
+    std::size_t size() const { return m_points.size(); }
+
+    // The curve point of the step drawn last; the panel must not be empty.
+    CurvePoint lastCurvePoint() const;
+    // The curve points of one run in the order drawn, and the settings of its last step (the
+    // path it ended on); none and nullptr when nothing of that run is on the panel.
+    std::vector<CurvePoint> curveOfRun(int run) const;
+    const DrawnSettings* lastSettingsOfRun(int run) const;
+
+    // "run," + the step columns + the settings, a header line first, one row per step in the
+    // order drawn. A text field is quoted when it holds a comma, a quote or a line end.
+    std::string table() const;
+
+  private:
+    struct Point {
+        int planetX, planetY, redSum, blueSum, w, curveX, curveY;
+    };
+    struct Stretch {
+        std::size_t first; // index of its first point
+        int firstStep;     // that point's step number in its run
+        DrawnSettings settings;
+    };
+    std::vector<Point> m_points;
+    std::vector<Stretch> m_stretches;
+};
 
 } // namespace model

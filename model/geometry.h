@@ -7,6 +7,11 @@
 namespace model
 {
 
+// Path coordinates are star-view pixels. Within +-10000 the squared length of a path stays far
+// below 2^31, so the 32-bit squares and cross products never wrap; coordinates from outside (a
+// drag far beyond the view, a command line) are held to this range.
+inline constexpr int kCoordinateLimit = 10000;
+
 // Distance of the line through the two points from the star centre, in star radii (>= 0).
 double CalcImpactParameter(int startX, int startY, int endX, int endY);
 

@@ -103,14 +103,22 @@ int starVelocity(StarKind kind, int x, int y)
     return roundEven(255 * fabs(X) * g * limb);
 }
 
+// The rule depends on dx and dy only through |X| and even powers of Y, and negating a quotient or
+// a product is exact, so v at (+-dx, +-dy) is one value: it is worked out once per quadrant pixel
+// of the disc and set at the four mirrored places, which keeps start-up short.
 Picture makeStarPicture(StarKind kind)
 {
+    const int cy = kind == StarKind::Plain ? kPlainCentreY : kLimbCentreY;
     Picture star(kViewSize, kViewSize);
-    for (int y = 0; y < kViewSize; ++y) {
-        for (int x = 0; x < kViewSize; ++x) {
-            const int v = starVelocity(kind, x, y);
-            if (v != 0)
-                star.setPixel(x, y, velocityColour(x - kStarCentre, v));
+    for (int dy = 0; dy * dy <= kDiscLimitSquared; ++dy) {
+        for (int dx = 0; dx * dx + dy * dy <= kDiscLimitSquared; ++dx) {
+            const int v = starVelocity(kind, kStarCentre + dx, cy + dy);
+            if (v == 0)
+                continue;
+            for (const int y : {cy + dy, cy - dy}) {
+                star.setPixel(kStarCentre + dx, y, velocityColour(dx, v));
+                star.setPixel(kStarCentre - dx, y, velocityColour(-dx, v));
+            }
         }
     }
     return star;

@@ -36,17 +36,21 @@ int halfWidth(int radius, int j)
 
 PlanetCentre planetCentre(double t, int startX, int startY, int endX, int endY)
 {
-    const int dx = endX - startX;
-    const int dy = endY - startY;
+    // Offsets and squares in 64 bits: no coordinate can make them overflow. For coordinates of
+    // the size of a screen they are the 32-bit values, and every product below is exact.
+    const long long dx = static_cast<long long>(endX) - startX;
+    const long long dy = static_cast<long long>(endY) - startY;
     // The root is taken in extended precision and stored as a double, like t.
-    const double len = static_cast<double>(sqrt(static_cast<Extended>(dx * dx + dy * dy)));
+    const double len = static_cast<double>(
+        sqrt(static_cast<Extended>(static_cast<long double>(dx * dx + dy * dy))));
     if (len == 0)
         return {startX, startY}; // a path without direction: the planet stays on its start
     // In exactly this order: t times 500, times the integer offset, divided by len, plus the
     // start. In extended precision t = 0.001 (a little above 1/1000) puts the second step a little
     // above the half pixel, 25.5 + 1e-17, so it rounds up; in doubles it would be an exact half.
     const Extended along = static_cast<Extended>(t) * kPathSpeed;
-    return {roundEven(along * dx / len + startX), roundEven(along * dy / len + startY)};
+    return {roundEven(along * static_cast<Extended>(static_cast<long double>(dx)) / len + startX),
+            roundEven(along * static_cast<Extended>(static_cast<long double>(dy)) / len + startY)};
 }
 
 DiscSum discSum(const Picture& view, int centreX, int centreY, int radius, double pixelWeight)

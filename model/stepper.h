@@ -19,8 +19,7 @@ struct PlanetCentre {
     int y;
 };
 // Planet centre at run parameter t: 500 t pixels from the start towards the end point. A path of
-// zero length has no direction; its planet stays on the start point. The coordinates must be of
-// the size of a screen (a few ten thousand at most), so that dx^2 + dy^2 stays a 32-bit integer.
+// zero length has no direction; its planet stays on the start point.
 PlanetCentre planetCentre(double t, int startX, int startY, int endX, int endY);
 
 // Sums of red and of blue over the lattice points of the disc of the given radius, each pixel

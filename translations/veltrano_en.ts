@@ -23,10 +23,6 @@
         <translation>Radial velocity curve</translation>
     </message>
     <message>
-        <source>Rechtsklick: die Kurve als Bild oder Tabelle speichern oder kopieren (Strg+S).</source>
-        <translation>Right click: save the curve as a picture or table, or copy it (Ctrl+S).</translation>
-    </message>
-    <message>
         <source>Radialgeschwindigkeit</source>
         <translation>Radial velocity</translation>
     </message>
@@ -362,12 +358,352 @@
         <source>Kurve kopieren</source>
         <translation>Copy curve</translation>
     </message>
+    <message>
+        <source>Rechtsklick oder langer Druck mit dem Finger: die Kurve als Bild oder Tabelle speichern oder kopieren (Strg+S).</source>
+        <translation>Right click or a long press with a finger: save the curve as a picture or table, or copy it (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Startet den Lauf: der Planet zieht auf seiner Bahn über den Stern, die Kurve entsteht Schritt für Schritt.</source>
+        <translation>Starts the run: the planet moves along its path across the star, and the curve grows step by step.</translation>
+    </message>
+    <message>
+        <source>Beendet die Simulation.</source>
+        <translation>Ends the simulation.</translation>
+    </message>
+    <message>
+        <source>Randverdunkelung: der Rand des Sterns ist dunkler als seine Mitte und trägt weniger zur gemessenen Geschwindigkeit bei.</source>
+        <translation>Limb darkening: the edge of the star is darker than its centre and adds less to the measured velocity.</translation>
+    </message>
+    <message>
+        <source>Messwerte XO-4b</source>
+        <translation>Measured XO-4b</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu XO-4b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for XO-4b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Messwerte HD 189733 b</source>
+        <translation>Measured HD 189733 b</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu HD 189733 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for HD 189733 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Messwerte XO-3 b</source>
+        <translation>Measured XO-3 b</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu XO-3 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for XO-3 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Messwerte WASP 3 b</source>
+        <translation>Measured WASP 3 b</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu WASP 3 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for WASP 3 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Messwerte HAT-P-18 b</source>
+        <translation>Measured HAT-P-18 b</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu HAT-P-18 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for HAT-P-18 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Messwerte WASP 8 b</source>
+        <translation>Measured WASP 8 b</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu WASP 8 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for WASP 8 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Messwerte WASP 17 b</source>
+        <translation>Measured WASP 17 b</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu WASP 17 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for WASP 17 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Messwerte WASP 79 b</source>
+        <translation>Measured WASP 79 b</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu WASP 79 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for WASP 79 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Messwerte HAT-P-3</source>
+        <translation>Measured HAT-P-3</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu HAT-P-3: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for HAT-P-3: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Messwerte HAT-P-14 b</source>
+        <translation>Measured HAT-P-14 b</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu HAT-P-14 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for HAT-P-14 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Beispiel XO-4b (prograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example XO-4b (prograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Beispiel HD 189733 b (prograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example HD 189733 b (prograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Beispiel XO-3 b (prograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example XO-3 b (prograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Beispiel WASP 3 b (prograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example WASP 3 b (prograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Beispiel HAT-P-3 (prograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example HAT-P-3 (prograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Beispiel HAT-P-18 b (retrograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example HAT-P-18 b (retrograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Beispiel HAT-P-14 b (retrograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example HAT-P-14 b (retrograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Beispiel WASP 8 b (retrograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example WASP 8 b (retrograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Beispiel WASP 17 b (retrograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example WASP 17 b (retrograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Beispiel WASP 79 b (retrograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example WASP 79 b (retrograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Informationsseite: worum es geht und was das Programm rechnet.</source>
+        <translation>Shows the information page: what it is about and what the program computes.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Quellen der Bilder unter „Messwerte“.</source>
+        <translation>Shows the sources of the pictures under “Measured”.</translation>
+    </message>
+    <message>
+        <source>Zeigt, wie man die Bahn des Planeten mit der Maus festlegt.</source>
+        <translation>Shows how to set the planet&apos;s path with the mouse.</translation>
+    </message>
+    <message>
+        <source>Ein Rätsel: Das Programm zeigt nur die Kurve einer verborgenen Bahn (grün). Finde b und λ, indem du Bahnen zeichnest und ihre Kurven vergleichst. Es stellt Randverdunkelung, 100 % und Radius 20 ein, wie die Beispiele.</source>
+        <translation>A puzzle: the program shows only the curve of a hidden path (green). Find b and λ by drawing paths and comparing their curves. It sets limb darkening, 100 % and radius 20, as the examples do.</translation>
+    </message>
+    <message>
+        <source>Rätsel</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>b ist der kleinste Abstand der Planetenbahn von der Sternmitte, in Sternradien. Eintippen und Enter drücken (Escape: zurück). Die neue Bahn beginnt am Rand der Sternansicht und läuft, in Flugrichtung gesehen, links an der Sternmitte vorbei. Danach zeigt das Feld den Wert der gezeichneten Bahn; durch das Pixelraster kann die letzte Stelle abweichen. Werte von 0 bis 1,2.</source>
+        <translation>b is the smallest distance of the planet&apos;s path from the star&apos;s centre, in stellar radii. Type it and press Enter (Escape: back). The new path starts at the edge of the star view and passes the star&apos;s centre on the left, seen in the direction of flight. The field then shows the value of the drawn path; the pixel grid may change the last digit. Values from 0 to 1.2.</translation>
+    </message>
+    <message>
+        <source>λ ist der Winkel zwischen der Bahn des Planeten und der Drehrichtung des Sterns, in Grad. Eintippen und Enter drücken (Escape: zurück). Die neue Bahn beginnt am Rand der Sternansicht und läuft, in Flugrichtung gesehen, links an der Sternmitte vorbei. Danach zeigt das Feld den Wert der gezeichneten Bahn; durch das Pixelraster kann die letzte Stelle abweichen. Werte von 0 bis 360 Grad.</source>
+        <translation>λ is the angle between the planet&apos;s path and the star&apos;s direction of rotation, in degrees. Type it and press Enter (Escape: back). The new path starts at the edge of the star view and passes the star&apos;s centre on the left, seen in the direction of flight. The field then shows the value of the drawn path; the pixel grid may change the last digit. Values from 0 to 360 degrees.</translation>
+    </message>
+    <message>
+        <source>Rätsel Nr.</source>
+        <translation>Puzzle no.</translation>
+    </message>
+    <message>
+        <source>Nummer des Rätsels</source>
+        <translation>Number of the puzzle</translation>
+    </message>
+    <message>
+        <source>Eine Nummer von 1 bis 9999 eintippen und Enter drücken: alle mit derselben Nummer haben dasselbe Rätsel. 1 bis 10 sind die Beispielplaneten.</source>
+        <translation>Type a number from 1 to 9999 and press Enter: everyone with the same number has the same puzzle. 1 to 10 are the example planets.</translation>
+    </message>
+    <message>
+        <source>Ein neues Rätsel mit einer neuen Nummer.</source>
+        <translation>A new puzzle with a new number.</translation>
+    </message>
+    <message>
+        <source>Neues Rätsel</source>
+        <translation>New puzzle</translation>
+    </message>
+    <message>
+        <source>Zeigt die verborgene Bahn mit b und λ und wie weit der letzte Versuch daneben lag.</source>
+        <translation>Shows the hidden path with b and λ, and how far off the last attempt was.</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Beendet das Rätsel; das Fenster ist wieder wie vorher.</source>
+        <translation>Ends the puzzle; the window is as it was before.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Tipp: So legst du die Bahn des Planeten fest</source>
+        <translation>Tip: how to set the planet&apos;s path</translation>
+    </message>
+    <message>
+        <source>Drücke auf dem gewünschten Startpunkt die linke Maustaste. Halte die linke Maustaste gedrückt. Ziehe die Maus bis zum gewünschten Endpunkt. Lass die linke Maustaste los. Klicke auf „START“.</source>
+        <translation>Press the left mouse button on the start point you want. Hold the left mouse button down. Drag the mouse to the end point you want. Release the left mouse button. Click “START”.</translation>
+    </message>
+    <message>
+        <source>Quellen der Bilder unter „Messwerte“</source>
+        <translation>Sources of the pictures under “Measured”</translation>
+    </message>
+    <message>
+        <source>Für jeden der zehn Beispielplaneten die Veröffentlichungen (Autoren, Jahr, Zeitschrift), aus denen seine Vergleichskurve berechnet ist, dazu die Planetendatenbanken; angenommene Werte sind genannt.</source>
+        <translation>For each of the ten example planets the publications (authors, year, journal) its comparison curve is computed from, and the planet databases; assumed values are named.</translation>
+    </message>
+    <message>
+        <source>Informationsseite: Veltrano Effekt</source>
+        <translation>Information page: Veltrano Effekt</translation>
+    </message>
+    <message>
+        <source>Worum geht es? Kreist ein Planet um einen Stern, bewegt sich der Stern ein wenig auf uns zu und von uns weg: seine Radialgeschwindigkeit. Zieht der Planet vor der Sternscheibe vorbei (Transit), verdeckt er einen Teil der sich drehenden Sternoberfläche: erst der blau-, dann der rotverschobenen Hälfte oder umgekehrt, und die Kurve schlägt kurz nach oben und nach unten aus. Das ist der Veltrano-Effekt. Das Programm zeigt die Geschwindigkeiten der Sternoberfläche als Farben (blau: auf uns zu, rot: von uns weg) und addiert in jedem Schritt die Rot- und Blauwerte aller unverdeckten Bildpunkte; ihr Unterschied ergibt den nächsten Punkt der Kurve. Differentielle Rotation ist berücksichtigt, Randverdunkelung lässt sich einschalten. Unter „Messwerte“ gibt es zu jedem Beispielplaneten eine Vergleichskurve. Zwei Bilder zeigen den Stern ohne und mit Randverdunkelung.</source>
+        <translation>What is it about? When a planet orbits a star, the star moves a little towards us and away from us: its radial velocity. When the planet passes in front of the star&apos;s disc (transit), it hides part of the rotating stellar surface: first of the blue-shifted, then of the red-shifted half, or the other way round, and the curve briefly swings up and down. That is the Veltrano effect. The program shows the velocities of the stellar surface as colours (blue: towards us, red: away from us) and in every step adds up the red and blue values of all pixels not hidden; their difference gives the next point of the curve. Differential rotation is included, limb darkening can be switched on. Under “Measured” there is a comparison curve for each example planet. Two pictures show the star without and with limb darkening.</translation>
+    </message>
+    <message>
+        <source>Schließt die Informationsseite (Eingabetaste oder Leertaste).</source>
+        <translation>Closes the information page (Enter or space bar).</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr</source>
+        <translation>There is no space left on the disc</translation>
+    </message>
+    <message>
+        <source>Der zugeteilte Speicherplatz ist aufgebraucht</source>
+        <translation>The disc quota is used up</translation>
+    </message>
+    <message>
+        <source>Die Datei würde größer, als das System erlaubt</source>
+        <translation>The file would be larger than the system allows</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disc is write-protected</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, dort zu schreiben</source>
+        <translation>No permission to write there</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Der Name ist der eines Ordners</source>
+        <translation>The name is that of a folder</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Ein-/Ausgabefehler</source>
+        <translation>The disc reports an input/output error</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden: das Bild ließ sich nicht erzeugen</source>
+        <translation>“%1” could not be saved: the picture could not be made</translation>
+    </message>
 </context>
 <context>
-    <name>controller::Window</name>
+    <name>controller::texts</name>
     <message>
         <source>Die Kurve wächst noch. Speichern geht, wenn der Lauf zu Ende ist oder angehalten wurde („Pause“).</source>
         <translation>The curve is still growing. Saving works once the run has ended or is paused (“Pause”).</translation>
+    </message>
+    <message>
+        <source>Rätsel %1: Finde b und λ der grünen Kurve.</source>
+        <translation>Puzzle %1: find b and λ of the green curve.</translation>
+    </message>
+    <message>
+        <source>Zeichne eine Bahn oder tippe b und λ ein, dann START.</source>
+        <translation>Draw a path or type b and λ, then START.</translation>
+    </message>
+    <message>
+        <source>Versuch %1: Abstand %2 Pixel – %3</source>
+        <translation>Attempt %1: distance %2 pixels – %3</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>sehr nah</source>
+        <translation>very close</translation>
+    </message>
+    <message>
+        <source>nah</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>noch daneben</source>
+        <translation>still off</translation>
+    </message>
+    <message>
+        <source>weit weg</source>
+        <translation>far off</translation>
+    </message>
+    <message>
+        <source>Lösung: b = %1, λ = %2 Grad.</source>
+        <translation>Solution: b = %1, λ = %2 degrees.</translation>
+    </message>
+    <message>
+        <source>Lösung (%1): b = %2, λ = %3 Grad.</source>
+        <translation>Solution (%1): b = %2, λ = %3 degrees.</translation>
+    </message>
+    <message>
+        <source>Letzter Versuch: b um %1 und λ um %2 Grad daneben.</source>
+        <translation>Last attempt: b off by %1 and λ by %2 degrees.</translation>
+    </message>
+    <message>
+        <source>Noch kein Versuch.</source>
+        <translation>No attempt yet.</translation>
+    </message>
+    <message>
+        <source>Rätsel gibt es mit den Nummern 1 bis %1.</source>
+        <translation>Puzzles have the numbers 1 to %1.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl.</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>b muss zwischen 0 und %1 liegen.</source>
+        <translation>b must lie between 0 and %1.</translation>
+    </message>
+    <message>
+        <source>λ muss zwischen 0 und 360 Grad liegen.</source>
+        <translation>λ must lie between 0 and 360 degrees.</translation>
+    </message>
+    <message>
+        <source>Das Kurvenfeld enthält noch keine Kurve; es wurde nichts gespeichert. START zeichnet eine.</source>
+        <translation>The curve panel holds no curve yet; nothing was saved. START draws one.</translation>
     </message>
 </context>
 <context>

@@ -2,23 +2,32 @@
 """Builds the web page from the desktop window's layout: every control of main/Unit1.ui at its
 place, with its texts, colours, fonts (points at 96 dpi as pixels), visibility, tooltips and tab
 order; the pictures, the page's script and the program in WebAssembly are put into the one file,
-so that it works opened from the disc as well as from a web server.
+so that it works opened from the disc as well as from a web server. The pictures go in as
+compact as optipng makes them without changing a pixel (kept in a cache beside the page, by their
+content). Beside the page go what installs it as an app when it is served over http: the web app
+manifest, its icons (the window's icon, every pixel a square block) and the service worker that
+keeps the page for use without a network.
 
 The page speaks the window's languages: every translation file in --translations (Qt Linguist,
 German the source text) is put into the page, and --language-script shows the page in one.
 
 make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css --script page.js
              --language-script language.js --translations DIR
-             --module veltrano-page.js --wasm veltrano-page.wasm --out index.html
+             --module veltrano-page.js --wasm veltrano-page.wasm --worker sw.js --out index.html
 """
 
 import argparse
 import base64
 import glob
+import hashlib
 import html
 import json
 import os
+import shutil
+import struct
+import subprocess
 import xml.etree.ElementTree as ET
+import zlib
 
 
 def prop_value(p):
@@ -72,9 +81,79 @@ def font_css(font):
     return css
 
 
-def data_uri(path):
+CACHE = None  # the folder of optimised pictures
+
+
+def optimised(path):
+    """The PNG at path, losslessly as small as optipng makes it (fewer colours where a palette
+    holds them all)."""
     with open(path, "rb") as f:
-        return "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
+        data = f.read()
+    cached = os.path.join(CACHE, hashlib.sha256(data).hexdigest() + ".png")
+    if not os.path.exists(cached):
+        tmp = cached + ".tmp.png"
+        with open(tmp, "wb") as f:
+            f.write(data)
+        subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", tmp], check=True)
+        os.replace(tmp, cached)
+    with open(cached, "rb") as f:
+        return f.read()
+
+
+def data_uri(path):
+    return "data:image/png;base64," + base64.b64encode(optimised(path)).decode("ascii")
+
+
+def read_png_rgb(path):
+    """Width, height and rows of RGB bytes of an 8-bit RGB PNG without interlace."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if (depth, colour, interlace) != (8, 2, 0):
+                raise SystemExit("make_page.py: %s is not an 8-bit RGB PNG" % path)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, rows, stride = zlib.decompress(idat), [], 3 * width
+    previous = bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 3] if i >= 3 else 0
+            b = previous[i]
+            c = previous[i - 3] if i >= 3 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, height, rows
+
+
+def write_png_scaled(source, factor, path):
+    """The picture at source with every pixel a factor x factor block."""
+    width, height, rows = read_png_rgb(source)
+    wide = [b"".join(row[3 * x:3 * x + 3] * factor for x in range(width)) for row in rows]
+    raw = b"".join(b"\0" + line for line in wide for _ in range(factor))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width * factor, height * factor, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 class Page:
@@ -133,7 +212,8 @@ class Page:
                 return '<canvas%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), width, height, ";".join(style))
             uri = data_uri(os.path.join(self.assets, os.path.basename(source)))
             kind = "stretch" if p.get("stretch") == "true" else "plain"
-            return '<img class="picture %s"%s alt="" draggable="false" style="%s" src="%s">' % (kind, self.attrs(name, p), ";".join(style), uri)
+            alt = html.escape(p.get("accessibleName", ""))  # a picture without a name is decoration
+            return '<img class="picture %s"%s alt="%s" draggable="false" style="%s" src="%s">' % (kind, self.attrs(name, p), alt, ";".join(style), uri)
         if cls == "PaintBoxWidget":
             style += sized
             return '<canvas class="paintbox"%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), width, height, ";".join(style))
@@ -160,8 +240,9 @@ class Page:
             return '<div class="switch"%s role="navigation" style="%s"></div>' % (self.attrs(name, p), ";".join(style))
         if cls == "QLineEdit":
             style += sized
-            return '<input type="text" class="edit" readonly%s%s value="%s" style="%s">' % (
-                self.attrs(name, p), self.tabindex(name), text, ";".join(style))
+            readonly = " readonly" if p.get("readOnly", "false") == "true" else ""
+            return '<input type="text" class="edit"%s%s%s value="%s" style="%s">' % (
+                readonly, self.attrs(name, p), self.tabindex(name), text, ";".join(style))
         raise SystemExit("make_page.py: no page counterpart for %s %s" % (cls, name))
 
 
@@ -185,9 +266,13 @@ def languages(directory):
 def main():
     ap = argparse.ArgumentParser()
     for option in ("ui", "assets", "template", "style", "script", "language-script", "translations",
-                   "module", "wasm", "out"):
+                   "module", "wasm", "worker", "out"):
         ap.add_argument("--" + option, required=True)
     a = ap.parse_args()
+    global CACHE
+    out_dir = os.path.dirname(os.path.abspath(a.out))
+    CACHE = os.path.join(out_dir, "pictures")
+    os.makedirs(CACHE, exist_ok=True)
 
     root = ET.parse(a.ui).getroot()
     form = root.find("widget")
@@ -222,10 +307,32 @@ def main():
         ("MODULE_SCRIPT", script(read(a.module))),
     ):
         out = out.replace("@" + key + "@", value)
-    tmp = a.out + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(out)
-    os.replace(tmp, a.out)
+    # The app beside the page: icons, manifest, and the worker, whose cache is named after the
+    # page's content, so that a new page replaces the one kept.
+    icon = os.path.join(a.assets, "icon32.png")
+    shutil.copyfile(os.path.join(a.assets, "icon128.png"), os.path.join(out_dir, "icon-128.png"))
+    write_png_scaled(icon, 6, os.path.join(out_dir, "icon-192.png"))
+    write_png_scaled(icon, 16, os.path.join(out_dir, "icon-512.png"))
+    manifest = {
+        "name": "Veltrano Effekt",
+        "short_name": "Veltrano",
+        "lang": "de",
+        "start_url": "./index.html",
+        "scope": "./",
+        "display": "standalone",
+        "background_color": "#4f4f4f",
+        "theme_color": "#4f4f4f",
+        "icons": [{"src": "icon-%d.png" % n, "sizes": "%dx%d" % (n, n), "type": "image/png"} for n in (128, 192, 512)],
+    }
+    files = {"manifest.webmanifest": json.dumps(manifest, indent=2, ensure_ascii=False) + "\n"}
+    version = hashlib.sha256(out.encode("utf-8") + files["manifest.webmanifest"].encode("utf-8")).hexdigest()[:16]
+    files["sw.js"] = read(a.worker).replace("@VERSION@", version)
+    files[os.path.basename(a.out)] = out
+    for name, text in files.items():
+        path = os.path.join(out_dir, name)
+        with open(path + ".tmp", "w", encoding="utf-8") as f:
+            f.write(text)
+        os.replace(path + ".tmp", path)
 
 
 if __name__ == "__main__":

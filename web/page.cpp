@@ -25,10 +25,25 @@ using controller::Micros;
 EM_JS(void, page_sleep, (double ms), {
     return Asyncify.handleSleep(function(wakeUp) { VeltranoPage.sleep(ms, wakeUp); });
 });
+// Whatever a script has pushed, the program gets four whole numbers of int's range and, in the
+// fifth, a bit for each of them that was a finite number (an unknown control name, a text or NaN
+// is none), so that the event can be checked before anything acts on it.
 EM_JS(int, page_take_event, (int* out), {
-    var e = VeltranoPage.take();
-    if (!e) return 0;
-    for (var i = 0; i < 4; i++) HEAP32[(out >> 2) + i] = e[i] | 0;
+    if (VeltranoPage.queue.length === 0) return 0;
+    var e = null;
+    try {
+        e = VeltranoPage.take();
+    } catch (error) {
+        // taken, and unreadable: it counts as an event of no kind
+    }
+    var valid = 0;
+    for (var i = 0; i < 4; i++) {
+        var v = Array.isArray(e) ? e[i] : undefined;
+        var ok = typeof v === "number" && isFinite(v);
+        HEAP32[(out >> 2) + i] = ok ? Math.max(-2147483648, Math.min(2147483647, Math.trunc(v))) : 0;
+        if (ok) valid |= 1 << i;
+    }
+    HEAP32[(out >> 2) + 4] = valid;
     return 1;
 });
 EM_JS(void, page_register, (int index, const char* name),
@@ -38,18 +53,29 @@ EM_JS(void, page_set_visible, (const char* name, int visible),
       { VeltranoPage.setVisible(UTF8ToString(name), visible); });
 EM_JS(void, page_set_text, (const char* name, const char* text, int length),
       { VeltranoPage.setText(UTF8ToString(name), UTF8ToString(text, length)); });
+EM_JS(void, page_restore_text, (const char* name), { VeltranoPage.restoreText(UTF8ToString(name)); });
+EM_JS(int, page_field_text, (const char* name, char* out, int capacity),
+      { return stringToUTF8(VeltranoPage.fieldText(UTF8ToString(name)), out, capacity); });
 EM_JS(void, page_set_focus, (const char* name), { VeltranoPage.setFocus(UTF8ToString(name)); });
 EM_JS(int, page_focused, (const char* name), { return VeltranoPage.focused(UTF8ToString(name)); });
 EM_JS(int, page_dom_checked, (const char* name), { return VeltranoPage.checked(UTF8ToString(name)); });
 EM_JS(void, page_set_checked, (const char* name, int checked),
       { VeltranoPage.setChecked(UTF8ToString(name), checked); });
 EM_JS(int, page_dom_position, (const char* name), { return VeltranoPage.position(UTF8ToString(name)); });
+EM_JS(int, page_dom_bound, (const char* name, int upper), {
+    var bar = document.getElementById(UTF8ToString(name));
+    return (upper ? +bar.max : +bar.min) | 0;
+});
 EM_JS(void, page_set_position, (const char* name, int position),
       { VeltranoPage.setPosition(UTF8ToString(name), position); });
 EM_JS(void, page_set_bounds, (const char* name, int left, int top, int width, int height),
       { VeltranoPage.setBounds(UTF8ToString(name), left, top, width, height); });
 EM_JS(void, page_blit, (const char* name, const std::uint8_t* rgba, int width, int height, int left, int top, int right, int bottom),
       { VeltranoPage.blit(UTF8ToString(name), new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height, left, top, right, bottom); });
+EM_JS(void, page_layer_changed, (const char* name, const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom),
+      { VeltranoPage.layerChanged(UTF8ToString(name), pixels, width, height, left, top, right, bottom); });
+EM_JS(void, page_show_changes, (), { VeltranoPage.showChanges(); });
+EM_JS(void, page_share_memory, (), { VeltranoPage.heap = function() { return HEAPU8; }; });
 EM_JS(void, page_save, (int what, const char* name, const char* table, int length),
       { VeltranoPage.save(what, UTF8ToString(name), UTF8ToString(table, length)); });
 EM_JS(void, page_copy_curve, (), { VeltranoPage.copyCurve(); });
@@ -57,6 +83,7 @@ EM_JS(void, page_message, (const char* text, int length), { VeltranoPage.message
 EM_JS(void, page_full_screen, (int on), { VeltranoPage.fullScreen(on); });
 EM_JS(void, page_ended, (), { VeltranoPage.ended(); });
 EM_JS(int, page_decimal_comma, (), { return VeltranoPage.decimalComma(); });
+EM_JS(void, page_step, (), { if (VeltranoPage.stepTimes) VeltranoPage.stepTimes.push(performance.now()); });
 EM_JS(void, page_status, (int depth, int steps, int idle, double starMs, double runMs),
       { VeltranoPage.status(depth, steps, idle, starMs, runMs); });
 // clang-format on
@@ -72,9 +99,11 @@ enum class EventKind {
     Scroll = 4, // a = scroll bar, b = new position
     MouseDown = 5,
     MouseMove = 6,
-    MouseUp = 7,  // a = x, b = y in the star view's pixels
-    KeyPress = 8, // a = controller::Key
-    Save = 9,     // a = what (see dispatch)
+    MouseUp = 7,      // a = x, b = y in the star view's pixels
+    KeyPress = 8,     // a = controller::Key
+    Save = 9,         // a = what (see dispatch)
+    FieldEnter = 10,  // a = input field: Enter applies what was typed there
+    FieldEscape = 11, // a = input field: Escape leaves it with its old text
 };
 
 // A paint box's layer: straight RGBA, transparent where nothing is drawn, with the rectangle that
@@ -137,13 +166,17 @@ class PageControls final : public controller::Controls
     {
         m_curve.resize(440, 280);
         m_path.resize(520, 520);
+        page_share_memory();
         for (int i = 0; i < controller::kControlCount; ++i) {
             const Control c = static_cast<Control>(i);
             page_register(i, name(c));
             if (isCheckBox(c) || isRadio(c))
                 m_checked[i] = page_dom_checked(name(c)) != 0;
-            if (c == Control::ScrollBar1 || c == Control::ScrollBar2)
+            if (c == Control::ScrollBar1 || c == Control::ScrollBar2) {
                 m_position[i] = page_dom_position(name(c));
+                m_min[i] = page_dom_bound(name(c), 0);
+                m_max[i] = page_dom_bound(name(c), 1);
+            }
         }
     }
 
@@ -157,6 +190,7 @@ class PageControls final : public controller::Controls
     {
         page_set_text(name(c), text.data(), static_cast<int>(text.size()));
     }
+    void restoreText(Control c) override { page_restore_text(name(c)); }
     void setFocus(Control c) override { page_set_focus(name(c)); }
     bool focused(Control c) const override { return page_focused(name(c)) != 0; }
     bool checked(Control c) const override { return m_checked[static_cast<int>(c)]; }
@@ -277,13 +311,13 @@ class PageControls final : public controller::Controls
     void saveExport(controller::Export what, std::string_view suggestedName,
                     std::string_view table) override
     {
-        flushAll();
+        showLayersNow();
         const std::string n(suggestedName);
         page_save(static_cast<int>(what), n.c_str(), table.data(), static_cast<int>(table.size()));
     }
     void copyCurvePicture() override
     {
-        flushAll();
+        showLayersNow();
         page_copy_curve();
     }
     void showMessage(std::string_view text) override
@@ -296,15 +330,22 @@ class PageControls final : public controller::Controls
     void endProgram() override
     {
         ended = true;
-        flushAll();
+        showLayersNow();
         page_ended();
     }
 
-    // Shows what the paint boxes hold now.
+    // Hands what changed on the paint boxes to the page, which shows it with its next frame
+    // (or at once when the program goes idle): a run draws many steps in one frame.
     void flushAll()
     {
         flush(Control::PaintBox2);
         flush(Control::PaintBox3);
+    }
+    // Shows what the paint boxes hold now, before the page reads them.
+    void showLayersNow()
+    {
+        flushAll();
+        page_show_changes();
     }
 
     // The browser has its thread until an event comes or ms milliseconds have passed (ms < 0:
@@ -320,9 +361,10 @@ class PageControls final : public controller::Controls
 
     void drain()
     {
-        std::array<int, 4> event{};
+        std::array<int, 5> event{};
         while (!ended && page_take_event(event.data()))
-            dispatch(event);
+            if (wellFormed(event))
+                dispatch(event);
     }
 
   private:
@@ -334,22 +376,113 @@ class PageControls final : public controller::Controls
         Layer& l = layer(box);
         if (l.right < 0)
             return;
-        page_blit(name(box), reinterpret_cast<const std::uint8_t*>(l.pixels.data()), l.width,
-                  l.height, l.left, l.top, l.right, l.bottom);
+        page_layer_changed(name(box), l.pixels.data(), l.width, l.height, l.left, l.top, l.right,
+                           l.bottom);
         l.right = -1;
     }
 
-    void dispatch(const std::array<int, 4>& e);
+    static bool wellFormed(const std::array<int, 5>& e);
+    void dispatch(const std::array<int, 5>& e);
+    // The puzzle's buttons and the typed fields; false for every other event.
+    bool dispatchPuzzle(const std::array<int, 5>& e);
 
     std::array<bool, controller::kControlCount> m_checked{};
     std::array<int, controller::kControlCount> m_position{};
+    std::array<int, controller::kControlCount> m_min{}; // a scroll bar's range
+    std::array<int, controller::kControlCount> m_max{};
     Layer m_curve;
     Layer m_path;
     Micros m_lastYield = 0;
 };
 
-void PageControls::dispatch(const std::array<int, 4>& e)
+// The queue is open to any script of the page: an event is taken only when its kind is known,
+// the numbers it needs are there, and its control is one of the kind's controls. Coordinates of
+// any size are left to the behaviour, which holds them to the range of the geometry.
+bool PageControls::wellFormed(const std::array<int, 5>& e)
 {
+    const auto has = [&e](int count) { return (e[4] & ((1 << count) - 1)) == (1 << count) - 1; };
+    const auto within = [](int v, Control first, Control last) {
+        return v >= static_cast<int>(first) && v <= static_cast<int>(last);
+    };
+    if (!has(2))
+        return false;
+    switch (static_cast<EventKind>(e[0])) {
+    case EventKind::Click:
+        return within(e[1], Control::Button1, Control::Button17) ||
+               within(e[1], Control::Button18, Control::Button21);
+    case EventKind::Toggle:
+        return e[1] == static_cast<int>(Control::CheckBox1);
+    case EventKind::Select:
+        return within(e[1], Control::RadioButton1, Control::RadioButton14);
+    case EventKind::Scroll:
+        return has(3) && (e[1] == static_cast<int>(Control::ScrollBar1) ||
+                          e[1] == static_cast<int>(Control::ScrollBar2));
+    case EventKind::MouseDown:
+    case EventKind::MouseMove:
+    case EventKind::MouseUp:
+        return has(3);
+    case EventKind::KeyPress:
+        return e[1] >= static_cast<int>(controller::Key::P) &&
+               e[1] <= static_cast<int>(controller::Key::Escape);
+    case EventKind::Save:
+        return e[1] >= 0 && e[1] <= 4;
+    case EventKind::FieldEnter:
+    case EventKind::FieldEscape:
+        return e[1] == static_cast<int>(Control::Edit1) ||
+               e[1] == static_cast<int>(Control::Edit2) || e[1] == static_cast<int>(Control::Edit5);
+    }
+    return false;
+}
+
+bool PageControls::dispatchPuzzle(const std::array<int, 5>& e)
+{
+    controller::Window& w = *window;
+    const auto kind = static_cast<EventKind>(e[0]);
+    const Control control = static_cast<Control>(e[1]);
+    if (e[1] < 0 || e[1] >= controller::kControlCount)
+        return false;
+    if (kind == EventKind::Click) {
+        switch (control) {
+        case Control::Button18:
+            w.Button18Click();
+            return true;
+        case Control::Button19:
+            w.Button19Click();
+            return true;
+        case Control::Button20:
+            w.Button20Click();
+            return true;
+        case Control::Button21:
+            w.Button21Click();
+            return true;
+        default:
+            return false;
+        }
+    }
+    const bool field =
+        control == Control::Edit1 || control == Control::Edit2 || control == Control::Edit5;
+    if (kind == EventKind::FieldEscape && field) {
+        w.EditEscape(control);
+        return true;
+    }
+    if (kind != EventKind::FieldEnter || !field)
+        return false;
+    std::array<char, 256> typed{};
+    const int length = page_field_text(name(control), typed.data(), typed.size());
+    const std::string_view text(typed.data(), static_cast<std::size_t>(std::max(length, 0)));
+    if (control == Control::Edit1)
+        w.Edit1Enter(text);
+    else if (control == Control::Edit2)
+        w.Edit2Enter(text);
+    else
+        w.Edit5Enter(text);
+    return true;
+}
+
+void PageControls::dispatch(const std::array<int, 5>& e)
+{
+    if (dispatchPuzzle(e))
+        return;
     controller::Window& w = *window;
     using W = controller::Window;
     static constexpr std::array<void (W::*)(), 17> kButtons{
@@ -381,8 +514,9 @@ void PageControls::dispatch(const std::array<int, 4>& e)
     case EventKind::Select:
         setChecked(control, true);
         break;
-    case EventKind::Scroll:
-        setPosition(control, e[2]);
+    case EventKind::Scroll: // as a scroll bar of the window, it stays within its range
+        setPosition(control, std::clamp(e[2], m_min[static_cast<int>(control)],
+                                        m_max[static_cast<int>(control)]));
         break;
     case EventKind::MouseDown:
         w.PaintBox3MouseDown(e[1], e[2]);
@@ -423,6 +557,7 @@ int main()
     static PageControls controls;
     static controller::Window window(controls);
     controls.window = &window;
+    window.setStepObserver(page_step); // the times of the steps, for the benchmark
     const double start = emscripten_get_now();
     window.FormCreate();
     controls.starMs = emscripten_get_now() - start;

@@ -8,12 +8,19 @@ var VeltranoPage = (function () {
   const kLayoutWidth = 1121;
   const kLayoutHeight = 745;
   // Event kinds, as web/page.cpp reads them.
-  const Ev = { click: 1, toggle: 2, select: 3, scroll: 4, down: 5, move: 6, up: 7, key: 8, save: 9 };
+  const Ev = { click: 1, toggle: 2, select: 3, scroll: 4, down: 5, move: 6, up: 7, key: 8, save: 9, enter: 10, escape: 11 };
   const Key = { P: 0, S: 1, Plus: 2, Minus: 3, F11: 4, Escape: 5 };
+
+  // A long press: how long a finger stays still, and the clock that times it (the tests stand in
+  // for the clock).
+  P.holdTime = 600;
+  P.later = (ms, f) => setTimeout(f, ms);
 
   P.queue = [];
   P.index = {};
   P.state = { depth: 0, steps: 0, idle: false, starMs: 0, runMs: 0, ready: false };
+  // An array here collects the time of every step (performance.now()), for the benchmark.
+  P.stepTimes = null;
   let closed = false;
   let waiter = null;
 
@@ -24,8 +31,8 @@ var VeltranoPage = (function () {
 
   // ---- the queue and the program's sleep ----------------------------------------------------
 
-  // The program resumes from a task of its own, never from a timer's: timers started from a
-  // timer's task are held to 4 ms after a few levels.
+  // After an event or a turn of the task queue the program resumes from a task of its own:
+  // timers started from a timer's task are held to 4 ms after a few levels.
   const channel = new MessageChannel();
   const resumes = [];
   channel.port1.onmessage = () => {
@@ -54,7 +61,12 @@ var VeltranoPage = (function () {
   P.register = function (index, name) {
     P.index[name] = index;
   };
-  // ms < 0: until an event comes; 0: one turn of the task queue; else until an event or the time.
+  // ms < 0: until an event comes; 0: one turn of the task queue; else until an event or the
+  // time. A timed sleep resumes the program from its own timer's task, without a second task,
+  // and at most once a display frame (P.wakeGap ms): the steps that are due by then are taken
+  // together, on their schedule.
+  P.wakeGap = 15;
+  let wokenAt = -1e9;
   P.sleep = function (ms, wakeUp) {
     if (ms === 0 || P.queue.length > 0 || (ms > 0 && ms < 0.5)) {
       resumeSoon(wakeUp);
@@ -68,7 +80,16 @@ var VeltranoPage = (function () {
       resumeSoon(wakeUp);
     };
     waiter = wake;
-    if (ms > 0) timer = setTimeout(wake, Math.round(ms)); // to the nearest millisecond
+    if (ms > 0) {
+      const now = performance.now();
+      const until = Math.max(now + ms, wokenAt + P.wakeGap);
+      timer = setTimeout(() => {
+        if (waiter !== wake) return;
+        waiter = null;
+        wokenAt = performance.now();
+        wakeUp();
+      }, Math.round(until - now)); // to the nearest millisecond
+    }
   };
 
   // ---- what the program shows ------------------------------------------------------------------
@@ -76,9 +97,19 @@ var VeltranoPage = (function () {
   P.setVisible = (name, visible) => {
     $(name).style.display = visible ? "" : "none";
   };
+  // Input fields keep the text the program gave them, to get it back for Escape or a refusal.
   P.setText = (name, text) => {
-    $(name).value = text;
+    const el = $(name);
+    if (el.tagName === "INPUT") {
+      el.value = text;
+      el.dataset.shown = text;
+    } else el.textContent = text;
   };
+  P.restoreText = (name) => {
+    const el = $(name);
+    el.value = el.dataset.shown || "";
+  };
+  P.fieldText = (name) => $(name).value;
   P.setFocus = (name) => target(name).focus({ preventScroll: true });
   P.focused = (name) => (document.activeElement === target(name) ? 1 : 0);
   P.checked = (name) => (target(name).checked ? 1 : 0);
@@ -89,22 +120,81 @@ var VeltranoPage = (function () {
   P.setPosition = (name, position) => {
     $(name).value = position;
   };
+  // What a run changes on the screen (the marker's place, the paint boxes' pixels) is shown in
+  // one frame of the display at a time, at most P.frameGap milliseconds apart, and at once when
+  // the program goes idle or the page is hidden: a run takes many steps in one frame, and the
+  // browser makes a new frame only when something has changed.
+  P.frameGap = 1000 / 30;
+  let shownAt = -1e9;
+  let showAsked = false;
+  const askShow = () => {
+    if (showAsked) return;
+    showAsked = true;
+    const wait = shownAt + P.frameGap - performance.now() - 8; // the frame comes up to 16 ms later
+    if (wait > 0) setTimeout(() => requestAnimationFrame(showChanges), wait);
+    else requestAnimationFrame(showChanges);
+  };
+
+  // The marker moves by a transform, which needs no new layout of the page; its size changes
+  // seldom. P.bounds tells where it stands, in the layout's pixels.
+  const bounds = {};
+  const moved = {};
+  P.bounds = (name) => bounds[name] || [0, 0, 0, 0];
   P.setBounds = (name, left, top, width, height) => {
     const s = $(name).style;
-    s.left = left + "px";
-    s.top = top + "px";
-    s.width = width + "px";
-    s.height = height + "px";
+    const [oldLeft, oldTop, oldWidth, oldHeight] = P.bounds(name);
+    if (!bounds[name]) s.left = s.top = "0px";
+    bounds[name] = [left, top, width, height];
+    if (left !== oldLeft || top !== oldTop) {
+      moved[name] = true;
+      askShow();
+    }
+    if (width !== oldWidth || height !== oldHeight) {
+      s.width = width + "px";
+      s.height = height + "px";
+    }
   };
   P.blit = (name, rgba, width, height, left, top, right, bottom) => {
     const ctx = $(name).getContext("2d");
     ctx.putImageData(new ImageData(rgba, width, height), 0, 0, left, top, right - left + 1, bottom - top + 1);
   };
-  P.decimalComma = () => {
-    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
-    return part && part.value === "," ? 1 : 0;
+  // A paint box's layer changed in the rectangle given; the canvas shows the layer's pixels (in
+  // the program's memory, heap() from byte `at`) with the next frame.
+  const dirty = {};
+  P.heap = null;
+  P.layerChanged = (name, at, width, height, left, top, right, bottom) => {
+    const d = dirty[name];
+    if (d) dirty[name] = [at, width, height, Math.min(d[3], left), Math.min(d[4], top), Math.max(d[5], right), Math.max(d[6], bottom)];
+    else dirty[name] = [at, width, height, left, top, right, bottom];
+    askShow();
+  };
+  const showChanges = (P.showChanges = () => {
+    showAsked = false;
+    shownAt = performance.now();
+    for (const name in moved) {
+      delete moved[name];
+      const [left, top] = bounds[name];
+      $(name).style.transform = "translate(" + left + "px," + top + "px)";
+    }
+    for (const name in dirty) {
+      const [at, width, height, left, top, right, bottom] = dirty[name];
+      delete dirty[name];
+      P.blit(name, new Uint8ClampedArray(P.heap().buffer, at, width * height * 4), width, height, left, top, right, bottom);
+    }
+  });
+  // The browser's language chooses the decimal separator. A language the browser cannot format
+  // in (empty, invalid, unknown, a list, "C" from a bare system locale) leaves the German comma.
+  P.decimalComma = (language = navigator.language) => {
+    try {
+      if (Intl.NumberFormat.supportedLocalesOf(language).length === 0) return 1;
+      const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === "decimal");
+      return part && part.value === "." ? 0 : 1;
+    } catch (e) {
+      return 1;
+    }
   };
   P.status = (depth, steps, idle, starMs, runMs) => {
+    if (idle || document.hidden) showChanges();
     const s = P.state;
     s.depth = depth;
     s.steps = steps;
@@ -202,7 +292,8 @@ var VeltranoPage = (function () {
     ctx.drawImage($("Image3"), 0, 0);
     const marker = $("Shape1");
     if (marker.style.display !== "none") {
-      const x = marker.offsetLeft - 8, y = marker.offsetTop - 8, w = marker.offsetWidth, h = marker.offsetHeight;
+      const [left, top, w, h] = P.bounds("Shape1");
+      const x = left - 8, y = top - 8;
       ctx.beginPath();
       ctx.ellipse(x + w / 2, y + h / 2, w / 2 - 0.5, h / 2 - 0.5, 0, 0, 2 * Math.PI);
       ctx.fillStyle = "rgb(70,70,70)";
@@ -268,6 +359,9 @@ var VeltranoPage = (function () {
     const w = window.innerWidth, h = window.innerHeight;
     const f = Math.min(w / kLayoutWidth, h / kLayoutHeight);
     P.scale = f;
+    // Enlarged, every pixel of the pictures is a sharp block; reduced, they are filtered so that
+    // no row or column vanishes and a line one pixel wide stays a visible dark line.
+    $("form").classList.toggle("reduced", f < 1);
     const x = (w - kLayoutWidth * f) / 2, y = (h - kLayoutHeight * f) / 2;
     $("form").style.transform = "translate(" + x + "px," + y + "px) scale(" + f + ")";
   };
@@ -325,8 +419,9 @@ var VeltranoPage = (function () {
       const m = $("Shape1");
       if (m.style.display === "none" || getComputedStyle(m).display === "none") return false;
       const [x, y] = viewPixel(view, e);
-      const left = m.offsetLeft - view.offsetLeft, top = m.offsetTop - view.offsetTop;
-      return x >= left && y >= top && x < left + m.offsetWidth && y < top + m.offsetHeight;
+      const [mx, my, mw, mh] = P.bounds("Shape1");
+      const left = mx - view.offsetLeft, top = my - view.offsetTop;
+      return x >= left && y >= top && x < left + mw && y < top + mh;
     };
     view.addEventListener("pointerdown", (e) => {
       e.preventDefault(); // the keyboard focus stays where it is, as on the desktop
@@ -349,15 +444,38 @@ var VeltranoPage = (function () {
     view.addEventListener("contextmenu", (e) => e.preventDefault());
     $("Shape1").addEventListener("pointerdown", (e) => e.preventDefault()); // the planet keeps the press
 
-    // The curve panel's menu.
+    // The curve panel's menu: a right click, or a finger held still for P.holdTime.
     const menu = $("menu");
-    $("PaintBox2").addEventListener("contextmenu", (e) => {
-      e.preventDefault();
-      menu.style.left = e.clientX + "px";
-      menu.style.top = e.clientY + "px";
+    const curve = $("PaintBox2");
+    const openMenu = (x, y) => {
+      menu.style.left = x + "px";
+      menu.style.top = y + "px";
       menu.style.display = "";
       menu.querySelector("div").focus({ preventScroll: true });
+    };
+    curve.addEventListener("contextmenu", (e) => {
+      e.preventDefault();
+      openMenu(e.clientX, e.clientY);
     });
+    let hold = null;
+    curve.addEventListener("pointerdown", (e) => {
+      if (e.pointerType === "mouse") return;
+      const held = { id: e.pointerId, x: e.clientX, y: e.clientY };
+      hold = held;
+      P.later(P.holdTime, () => {
+        if (hold !== held) return;
+        hold = null;
+        openMenu(held.x, held.y);
+      });
+    });
+    curve.addEventListener("pointermove", (e) => {
+      if (hold && e.pointerId === hold.id && Math.hypot(e.clientX - hold.x, e.clientY - hold.y) > 10) hold = null;
+    });
+    const letGo = (e) => {
+      if (hold && e.pointerId === hold.id) hold = null;
+    };
+    curve.addEventListener("pointerup", letGo);
+    curve.addEventListener("pointercancel", letGo);
     for (const entry of menu.querySelectorAll("div")) {
       entry.addEventListener("click", () => {
         menu.style.display = "none";
@@ -371,6 +489,17 @@ var VeltranoPage = (function () {
       $("message").style.display = "none";
     });
 
+    // A field that takes a typed value keeps its keys: Enter applies, Escape leaves it.
+    for (const field of document.querySelectorAll("#form input.edit:not([readonly])")) {
+      field.addEventListener("keydown", (e) => {
+        e.stopPropagation();
+        if (e.key === "Enter") P.push([Ev.enter, field.id]);
+        else if (e.key === "Escape") {
+          e.preventDefault();
+          P.push([Ev.escape, field.id]);
+        }
+      });
+    }
     document.addEventListener("keydown", (e) => {
       if (menu.style.display !== "none" && e.key === "Escape") {
         menu.style.display = "none";
@@ -389,15 +518,47 @@ var VeltranoPage = (function () {
       if (key === Key.F11) e.preventDefault();
       P.push([Ev.key, key]);
     });
+    // While the information page is shown the keyboard reaches only it.
+    document.addEventListener("focusin", (e) => {
+      const page = $("Panel3");
+      if (page.style.display !== "none" && $("form").contains(e.target) && !page.contains(e.target))
+        $("Button9").focus({ preventScroll: true });
+    });
     // The browser leaves full screen on its own (Escape): the program hears it as Escape.
     document.addEventListener("fullscreenchange", () => {
       if (!document.fullscreenElement && fullScreenWanted) P.push([Ev.key, Key.Escape]);
     });
     window.addEventListener("resize", fit);
+    // A run goes on only where the class can see it: hidden (another tab, a minimised window)
+    // it pauses as "Pause" pauses it, and on return the page says so; "Weiter" goes on.
+    let pausedWhileHidden = false;
+    document.addEventListener("visibilitychange", () => {
+      if (document.hidden) {
+        if (P.state.depth > 0 && $("Button6").style.display !== "none" && !closed) {
+          P.push([Ev.click, "Button6"]);
+          pausedWhileHidden = true;
+        }
+      } else if (pausedWhileHidden) {
+        pausedWhileHidden = false;
+        P.message("Der Lauf wurde angehalten, solange die Seite nicht zu sehen war. „Weiter“ setzt ihn fort.");
+      }
+    });
+  };
+
+  // Served over http the page can be installed as an app and kept for use without a network;
+  // opened from the disc it is the one file and needs neither.
+  const installable = () => {
+    if (!/^https?:$/.test(location.protocol) || !("serviceWorker" in navigator)) return;
+    const link = document.createElement("link");
+    link.rel = "manifest";
+    link.href = "manifest.webmanifest";
+    document.head.appendChild(link);
+    navigator.serviceWorker.register("sw.js").catch(() => {}); // without it the page works as before
   };
 
   P.wrapLabels = wrapLabels; // again, when a label's text changes with the language
   P.start = () => {
+    installable();
     // When the first frame is made (for the benchmark's figures).
     requestAnimationFrame(() => (P.state.firstFrameAt = performance.now()));
     fit();

@@ -8,10 +8,12 @@
 #include "tests/support/run_program.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -219,27 +221,111 @@ TEST(VeltranoCurve, UnwritableViewFileFailsCleanly)
     }
 }
 
-// A full disc on stdout is reported, not taken for success: once on the full device, once on a
-// pipe whose reader has gone (SIGPIPE ignored, so each write fails with EPIPE).
-TEST(VeltranoCurve, UnwritableStdoutFailsCleanly)
+// The failures of writing, and arguments a platform may not pass as they are, as one table for
+// every build: natively, and with VELTRANO_CURVE_NODE naming build-web/veltrano-curve.js, the
+// WebAssembly build under node (`make test-web` runs this test so). Each case: the exit status
+// and exactly one line on standard error.
+TEST(VeltranoCurveFailures, EveryBuildFailsAlike)
 {
+    const char* node = std::getenv("VELTRANO_CURVE_NODE");
+    enum class Out { File, Closed, ReaderGone, Full };
+    const std::string dir = tempFile("failures/");
+    mkdir(dir.c_str(), 0700);
+    const std::string view = dir + "view.ppm";
+    const std::string longName = dir + std::string(256, 'a') + ".ppm";
+    const std::string notUtf8 = dir + "v\xff.ppm";
+    const std::vector<std::string> path{"--path", "25", "260", "500", "260"};
+    const auto with = [&path](std::vector<std::string> more) {
+        more.insert(more.begin(), path.begin(), path.end());
+        return more;
+    };
+    const std::string noStdout = "die Standardausgabe kann nicht geschrieben werden";
     struct stat full = {};
-    const bool haveFullDevice = stat("/dev/full", &full) == 0 && S_ISCHR(full.st_mode);
-    for (const auto& args : {std::vector<std::string>{"--path", "25", "260", "500", "260"},
-                             std::vector<std::string>{"--help"}}) {
-        SCOPED_TRACE(::testing::PrintToString(args));
-        ProgramRun readerGone;
-        readerGone.args = args;
-        readerGone.stdoutReaderGone = true;
-        std::vector<ProgramResult> results{testsupport::runProgram(VELTRANO_CURVE, readerGone)};
-        if (haveFullDevice)
-            results.push_back(run(args, "/dev/full"));
-        for (const ProgramResult& r : results) {
-            EXPECT_TRUE(r.exited) << "signal " << r.signal;
-            EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.err, "veltrano-curve: die Standardausgabe kann nicht geschrieben werden\n");
+    const bool haveFull = stat("/dev/full", &full) == 0 && S_ISCHR(full.st_mode);
+    const struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        Out out;
+        int status;
+        std::string line; // without "veltrano-curve: "; a trailing "…" stands for any rest
+    } cases[] = {
+        {"stdout closed", path, Out::Closed, 1, noStdout},
+        {"stdout closed, --help", {"--help"}, Out::Closed, 1, noStdout},
+        {"stdout closed, --write-view", with({"--write-view", view}), Out::Closed, 1, noStdout},
+        {"reader gone", path, Out::ReaderGone, 1, noStdout},
+        {"reader gone, --help", {"--help"}, Out::ReaderGone, 1, noStdout},
+        {"disc full", path, Out::Full, 1, noStdout},
+        {"disc full, --help", {"--help"}, Out::Full, 1, noStdout},
+        {"name over 255 bytes", with({"--write-view", longName}), Out::File, 1,
+         "\u201E" + longName + "\u201C kann nicht geschrieben werden"},
+        {"value not UTF-8",
+         {"--path", "1", "2", "3", "4\xff"},
+         Out::File,
+         2,
+         "\u201E4\\xff\u201C ist keine ganze Zahl (Wert von --path)"},
+        {"example not UTF-8",
+         {"--example", "X\xfe b"},
+         Out::File,
+         2,
+         "unbekanntes Beispiel \u201EX\\xfe b\u201C; bekannt sind …"},
+        {"option not UTF-8",
+         {"--\xc0\xafx"},
+         Out::File,
+         2,
+         "unbekannte Angabe \u201E--\\xc0\\xafx\u201C (--help zeigt den Aufruf)"},
+        {"right-to-left override",
+         {"--example", "\u202Eb 4-OX"},
+         Out::File,
+         2,
+         "unbekanntes Beispiel \u201E\\u202eb 4-OX\u201C; bekannt sind …"},
+        // Node passes file names to the system as UTF-8 only: there the name is refused, natively
+        // the file is written under the very bytes given.
+        {"file name not UTF-8", with({"--write-view", notUtf8}), Out::File, node ? 1 : 0,
+         node ? "\u201E" + dir +
+                    "v\\xff.ppm\u201C kann nicht geschrieben werden: hier gehen nur "
+                    "Dateinamen in UTF-8"
+              : ""},
+    };
+    for (const Case& c : cases) {
+        if (c.out == Out::Full && !haveFull)
+            continue;
+        SCOPED_TRACE(c.what);
+        ProgramRun r;
+        std::string program = VELTRANO_CURVE;
+        if (node) {
+            program = "node";
+            r.args = {"--no-experimental-fetch", node};
+        }
+        r.args.insert(r.args.end(), c.args.begin(), c.args.end());
+        r.stdoutClosed = c.out == Out::Closed;
+        r.stdoutReaderGone = c.out == Out::ReaderGone;
+        if (c.out == Out::Full)
+            r.stdoutFile = "/dev/full";
+        const ProgramResult result = testsupport::runProgram(program, r);
+        EXPECT_TRUE(result.exited) << "signal " << result.signal;
+        EXPECT_EQ(result.status, c.status);
+        if (c.line.empty()) {
+            EXPECT_EQ(result.err, "");
+        } else if (c.line.ends_with("…")) {
+            const std::string start = "veltrano-curve: " + c.line.substr(0, c.line.size() - 3);
+            EXPECT_EQ(result.err.rfind(start, 0), 0u) << result.err;
+            EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        } else {
+            EXPECT_EQ(result.err, "veltrano-curve: " + c.line + "\n");
+        }
+        if (c.out == Out::File && c.status != 0) {
+            EXPECT_EQ(result.out, "");
         }
     }
+    // Written where asked, or not at all: never under another name.
+    struct stat st = {};
+    EXPECT_EQ(stat(view.c_str(), &st), 0); // the view comes before the output that failed
+    EXPECT_NE(stat(longName.substr(0, dir.size() + 255).c_str(), &st), 0);
+    EXPECT_EQ(stat(notUtf8.c_str(), &st) == 0, node == nullptr);
+    EXPECT_NE(stat((dir + "v\uFFFD.ppm").c_str(), &st), 0);
+    for (const std::string& f : {view, notUtf8})
+        std::remove(f.c_str());
+    rmdir(dir.c_str());
 }
 
 TEST(VeltranoCurve, HelpPrintsTheUsage)
@@ -320,6 +406,10 @@ TEST(VeltranoCurve, ErrorLineShowsControlCharactersEscaped)
         {"\xe2\x82", "\\xe2\\x82"},                   // cut short
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},          // a surrogate
         {"C:\\n", "C:\\\\n"},                         // a backslash stays unambiguous
+        {"a\u2028b\u2029c", "a\\u2028b\\u2029c"},     // line and paragraph separators
+        {"\u202Egnp.exe", "\\u202egnp.exe"},          // right-to-left override
+        {"\u2066x\u2069\u200F\u061C\u202A",
+         "\\u2066x\\u2069\\u200f\\u061c\\u202a"}, // isolates, marks
         {"Größe \xe2\x80\x94 \xf0\x9f\x8c\x8d", "Größe \xe2\x80\x94 \xf0\x9f\x8c\x8d"},
     };
     for (const auto& c : cases) {

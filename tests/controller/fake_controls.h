@@ -37,7 +37,7 @@ class Controls final : public controller::Controls
     Controls()
     {
         for (Control c : {Control::Button7, Control::Panel6, Control::Panel7, Control::Image1,
-                          Control::Image2, Control::Shape1})
+                          Control::Image2, Control::Shape1, Control::Panel11})
             hidden[c] = true;
         for (int n = 4; n <= 13; ++n)
             hidden[controller::image(n)] = true;
@@ -49,6 +49,7 @@ class Controls final : public controller::Controls
 
     std::map<Control, bool> hidden;
     std::map<Control, std::string> texts;
+    std::map<Control, int> restored;
     std::map<Control, bool> checks;
     std::map<Control, int> positions;
     Bounds marker;
@@ -84,6 +85,9 @@ class Controls final : public controller::Controls
 
     void setVisible(Control c, bool v) override { hidden[c] = !v; }
     void setText(Control c, std::string_view t) override { texts[c] = std::string(t); }
+    // The stand-in's fields hold only what the program gave them: typed text reaches the
+    // behaviour as the argument of its Enter handler.
+    void restoreText(Control c) override { ++restored[c]; }
     void setFocus(Control c) override { focus = c; }
     bool focused(Control c) const override { return focus == c; }
     bool checked(Control c) const override

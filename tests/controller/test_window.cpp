@@ -4,11 +4,13 @@
 #include "fake_controls.h"
 #include "model/catalogue.h"
 #include "model/example.h"
+#include "model/geometry.h"
 #include "model/stepper.h"
 #include "model/textform.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -442,17 +444,42 @@ TEST(Tempo, SchrittDoesNothingWithoutAPausedRun)
     EXPECT_FALSE(f.controls.stuck);
 }
 
-TEST(Tempo, AStepThatComesLateStartsTheScheduleAfresh)
+// The machine stalls in step 21 of a run at "normal". Up to a fifth of a second late, the
+// steps it owes follow at once and the run keeps its schedule (and its length); later than
+// that, the schedule starts afresh from the late step.
+TEST(Tempo, LateStepsCatchUpABoundedTimeThenTheScheduleStartsAfresh)
 {
-    fake::Started f;
-    controller::Window& w = f.window;
-    f.controls.at(20, [&] { f.controls.clock += 50'000; }); // the machine stalls in step 21
-    w.Button3Click();
-    const auto d = intervals(f.controls.stepTimes);
-    EXPECT_EQ(d[19], 58'000); // step 21 drew after the stall
-    EXPECT_EQ(d[20], 0);      // step 22 was due long ago: it comes at once, the schedule anew
-    for (std::size_t i = 21; i < d.size(); ++i)
-        ASSERT_EQ(d[i], 8000) << i;
+    constexpr controller::Micros kInterval = 8000;
+    const struct {
+        controller::Micros stall;
+        bool catchesUp;
+    } cases[] = {
+        {12'000, true},     // a late frame
+        {50'000, true},     // a few frames
+        {208'000, true},    // step 22 exactly a fifth of a second late
+        {208'001, false},   // a microsecond more
+        {2'000'000, false}, // a suspended machine: no burst of 250 steps
+    };
+    for (const auto& [stall, catchesUp] : cases) {
+        SCOPED_TRACE(stall);
+        fake::Started f;
+        controller::Window& w = f.window;
+        f.controls.at(20, [&] { f.controls.clock += stall; });
+        w.Button3Click();
+        const auto& times = f.controls.stepTimes;
+        ASSERT_GT(times.size(), 400u);
+        const controller::Micros late = 20 * kInterval + stall; // step 21 drew after the stall
+        ASSERT_EQ(times[20], late);
+        for (std::size_t i = 21; i < times.size(); ++i) {
+            const auto k = static_cast<controller::Micros>(i);
+            const controller::Micros want =
+                catchesUp ? std::max(k * kInterval, late) : late + (k - 21) * kInterval;
+            ASSERT_EQ(times[i], want) << i;
+        }
+        if (catchesUp) {
+            EXPECT_EQ(times.back(), static_cast<controller::Micros>(times.size() - 1) * kInterval);
+        }
+    }
 }
 
 TEST(Tempo, EndeAndCloseDuringAPacedWaitEndAtOnce)
@@ -518,6 +545,70 @@ TEST(Keys, FocusStaysOnTheRunControls)
     EXPECT_EQ(f.controls.focus, Control::Button3);
 }
 
+// Whatever coordinates reach the star view's handlers (a page's script can send any), the path
+// stays within the geometry's range: b and lambda are numbers, and the path runs.
+TEST(Controller, DragsFarBeyondTheViewAreHeldToTheRange)
+{
+    const int huge = std::numeric_limits<int>::max();
+    const struct {
+        int x0, y0, x1, y1;
+        int endX, endY; // where the path's end point is held
+    } cases[] = {
+        {100, 100, 40000, 40000, 10000, 10000},
+        {-huge - 1, 260, huge, 262, 10000, 262},
+        {260, 260, 261, -huge - 1, 261, -10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << ", " << c.y1);
+        fake::Started f;
+        controller::Window& w = f.window;
+        w.PaintBox3MouseDown(c.x0, c.y0);
+        w.PaintBox3MouseMove(c.x1, c.y1);
+        const std::string b = f.controls.texts[Control::Edit1];
+        const std::string lambda = f.controls.texts[Control::Edit2];
+        EXPECT_NE(b.find_first_of("0123456789"), std::string::npos) << b;
+        EXPECT_EQ(b.find_first_not_of("0123456789,."), std::string::npos) << b;
+        EXPECT_EQ(lambda.find_first_not_of("0123456789,."), std::string::npos) << lambda;
+        w.PaintBox3MouseUp(c.x1, c.y1);
+        EXPECT_EQ(w.TransitState.EndX, c.endX);
+        EXPECT_EQ(w.TransitState.EndY, c.endY);
+        EXPECT_GE(w.TransitState.StartX, -model::kCoordinateLimit);
+        w.Button3Click();
+        EXPECT_GT(w.stepCount(), 0);
+    }
+}
+
+// While the information page covers the window (at start, after "Info") the keyboard is on
+// "Infobox schließen" and the run keys change nothing unseen; full screen still switches.
+TEST(Keys, InformationPageTakesTheKeyboard)
+{
+    fake::Controls controls;
+    controller::Window w{controls};
+    controls.window = &w;
+    w.FormCreate();
+    w.FormActivate();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(controls.focus, Control::Button9);
+        const controller::Tempo tempo = w.tempo();
+        for (controller::Key key : {controller::Key::P, controller::Key::S, controller::Key::Plus,
+                                    controller::Key::Minus})
+            w.FormKeyPress(key);
+        EXPECT_FALSE(w.TransitState.Paused);
+        EXPECT_EQ(w.tempo(), tempo);
+        w.FormKeyPress(controller::Key::F11);
+        EXPECT_TRUE(w.fullScreen());
+        w.FormKeyPress(controller::Key::Escape);
+        EXPECT_FALSE(w.fullScreen());
+        w.Button9Click();
+        EXPECT_EQ(controls.focus, Control::Button3);
+        EXPECT_EQ(w.stepCount(), 0);
+        w.FormKeyPress(controller::Key::P);
+        EXPECT_TRUE(w.TransitState.Paused);
+        w.FormKeyPress(controller::Key::P);
+        w.Button5Click();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Saving what the class sees
 
@@ -566,6 +657,18 @@ TEST(Saving, TableOfARunHasTheCommandLinesRows)
     }
 }
 
+// The fields of a table row (no quoted fields in these rows).
+std::vector<std::string> fields(const std::string& row)
+{
+    std::vector<std::string> result(1);
+    for (const char ch : row)
+        if (ch == ',')
+            result.emplace_back();
+        else
+            result.back() += ch;
+    return result;
+}
+
 TEST(Saving, RadiusChangeShowsInItsColumnAndRunsAreNumbered)
 {
     fake::Started f;
@@ -573,18 +676,57 @@ TEST(Saving, RadiusChangeShowsInItsColumnAndRunsAreNumbered)
     f.controls.at(100, [&] { f.controls.setPosition(Control::ScrollBar2, 12); });
     w.Button3Click();
     w.Button3Click(); // a second run on the same panel
-    const std::vector<model::DrawnStep>& drawn = w.drawnSteps();
-    ASSERT_GT(drawn.size(), 200u);
-    EXPECT_EQ(drawn[99].radius, 20);
-    EXPECT_EQ(drawn[100].radius, 12);           // step 101 drew after the change
-    EXPECT_EQ(drawn[100].step.curveX, 12 + 36); // x = radius + Round(360 t), t = 0.1 at step 101
-    EXPECT_EQ(drawn.front().run, 1);
-    EXPECT_EQ(drawn.back().run, 2);
-    EXPECT_EQ(drawn.back().example, "");
+    w.SaveCurveTableClick();
+    const std::vector<std::string> table = lines(f.controls.saved.at(0).table);
+    ASSERT_GT(table.size(), 201u);
+    constexpr int kRun = 0, kStep = 1, kCurveX = 7, kRadius = 13, kExample = 16;
+    EXPECT_EQ(fields(table[100])[kRadius], "20");
+    EXPECT_EQ(fields(table[101])[kRadius], "12"); // step 101 drew after the change
+    EXPECT_EQ(fields(table[101])[kStep], "101");
+    EXPECT_EQ(fields(table[101])[kCurveX], "48"); // x = radius + Round(360 t), t = 0.1
+    EXPECT_EQ(fields(table[1])[kRun], "1");
+    EXPECT_EQ(fields(table.back())[kRun], "2");
+    EXPECT_EQ(fields(table.back()).size(), 17u); // the example's field is there, empty
+    EXPECT_EQ(fields(table.back())[kExample], "");
     w.Button1Click(); // X: the panel and its table are empty
     EXPECT_TRUE(w.drawnSteps().empty());
-    w.SaveCurveTableClick();
-    EXPECT_EQ(lines(f.controls.saved.at(0).table).size(), 1u); // the header alone
+}
+
+// What each export is offered under, and an empty curve panel, which is not saved: a message
+// says so. The view picture still shows the star and is saved.
+TEST(Saving, NamesOfTheExportsAndTheEmptyPanel)
+{
+    const struct {
+        bool drawn;
+        void (*save)(controller::Window&);
+        const char* name; // "" when nothing is to be saved
+    } cases[] = {
+        {true, [](controller::Window& w) { w.SaveCurvePictureClick(false); }, "veltrano-kurve"},
+        {true, [](controller::Window& w) { w.SaveCurvePictureClick(true); },
+         "veltrano-kurve-doppelt"},
+        {true, [](controller::Window& w) { w.SaveCurveTableClick(); }, "veltrano-kurve"},
+        {true, [](controller::Window& w) { w.SaveViewPictureClick(); }, "veltrano-ansicht"},
+        {false, [](controller::Window& w) { w.SaveCurvePictureClick(false); }, ""},
+        {false, [](controller::Window& w) { w.SaveCurvePictureClick(true); }, ""},
+        {false, [](controller::Window& w) { w.SaveCurveTableClick(); }, ""},
+        {false, [](controller::Window& w) { w.SaveViewPictureClick(); }, "veltrano-ansicht"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.drawn ? "drawn " : "empty ") + c.name);
+        fake::Started f;
+        if (c.drawn)
+            f.window.Button3Click();
+        c.save(f.window);
+        if (*c.name == '\0') {
+            EXPECT_TRUE(f.controls.saved.empty());
+            ASSERT_EQ(f.controls.messages.size(), 1u);
+            EXPECT_NE(f.controls.messages[0].find("noch keine Kurve"), std::string::npos);
+        } else {
+            EXPECT_TRUE(f.controls.messages.empty());
+            ASSERT_EQ(f.controls.saved.size(), 1u);
+            EXPECT_EQ(f.controls.saved[0].name, c.name);
+        }
+    }
 }
 
 // While the curve grows, saving and copying are refused with a message; a paused run can be

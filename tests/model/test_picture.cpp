@@ -141,6 +141,24 @@ TEST(StarPicture, DiscSums)
     }
 }
 
+// The picture is worked out on one quadrant and mirrored; every pixel must still be the rule at
+// that very pixel, its colour by the side of the centre.
+TEST(StarPicture, EveryPixelIsTheRuleAtThatPixel)
+{
+    for (const StarKind kind : {StarKind::Plain, StarKind::LimbDarkened}) {
+        SCOPED_TRACE(kind == StarKind::Plain ? "plain" : "limb-darkened");
+        int bad = 0;
+        for (int y = 0; y < 520; ++y) {
+            for (int x = 0; x < 520; ++x) {
+                const int v = model::starVelocity(kind, x, y);
+                const Rgb expected = v == 0 ? model::kWhite : x > 260 ? red(v) : blue(v);
+                bad += star(kind).pixel(x, y) != expected;
+            }
+        }
+        EXPECT_EQ(bad, 0);
+    }
+}
+
 // Every pixel follows the encoding (G = min(R, B), one of R and B is 255), the disc spans 401 rows
 // with 401 pixels in the middle row and 29 in the top and bottom rows, both mirrors hold, and the
 // strongest colours lie where the rule puts them.

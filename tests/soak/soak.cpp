@@ -25,12 +25,14 @@
 #include "model/textform.h"
 
 #include <QApplication>
+#include <QGraphicsView>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -114,7 +116,7 @@ struct Target {
 
 // The controls a user clicks, and how often the monkey aims at each. START is weighted further
 // by how deep runs are nested already, so that nesting stays bounded.
-const std::array<Target, 27> kTargets{{
+const std::array<Target, 28> kTargets{{
     {"Button3", "START", 12},
     {"Button6", "Pause", 6},
     {"Button7", "Weiter", 6},
@@ -142,6 +144,7 @@ const std::array<Target, 27> kTargets{{
     {"RadioButton8", "XO-4b", 1},
     {"RadioButton9", "HAT-P-3", 1},
     {"RadioButton10", "HAT-P-14 b", 1},
+    {"Button17", "Vollbild", 2},
 }};
 
 struct Options {
@@ -197,11 +200,16 @@ class Monkey : public QObject
     void mouse(QEvent::Type type, Qt::MouseButton button, QPoint at);
     void clickAt(QPoint at);
     void releaseAllButtons();
-    QPoint centreOf(const QWidget* w) const { return w->mapTo(m_form.get(), w->rect().center()); }
-    QPoint viewPoint(int x, int y) const
+    // The window's point over pixel p of control w: in the window, or in full screen where the
+    // controls' area is shown scaled (the point inside the pixel's square on the screen).
+    QPoint pointOver(const QWidget* w, QPoint p) const;
+    // A control of the window by its name, wherever its area is shown.
+    QWidget* control(const char* name) const
     {
-        return m_form->ui.PaintBox3->mapTo(m_form.get(), QPoint(x, y));
+        return m_form->ui.ClientArea->findChild<QWidget*>(QString::fromLatin1(name));
     }
+    QPoint centreOf(const QWidget* w) const { return pointOver(w, w->rect().center()); }
+    QPoint viewPoint(int x, int y) const { return pointOver(m_form->ui.PaintBox3, QPoint(x, y)); }
 
     void log(const std::string& what);
     void check(const char* when);
@@ -222,6 +230,7 @@ class Monkey : public QObject
     bool m_ended = false;         // programEndRequested has come for this window
     int m_endSignals = 0;         // how often it came
     int m_startsOnStack = 0;      // START clicks whose handler has not returned yet
+    int m_fullScreenStarts = 0;   // START clicks made in full screen in this window
     int m_actionDepth = 0;        // actions in progress, each inside the one before
     bool m_holdingSlider = false; // between the monkey's own press and release on a scroll bar
     bool m_windingDown = false;   // the last window is being closed
@@ -291,13 +300,19 @@ void Monkey::buildWindow()
     m_ended = false;
     m_endSignals = 0;
     m_startsOnStack = 0;
+    m_fullScreenStarts = 0;
     ++m_totals.windows;
     Ui::TForm1& ui = m_form->ui;
+    // A message (a refused typed value, a save refused) is counted, not shown as a modal box that
+    // nobody here would close.
+    m_form->showWarning = [this](const QString&) { ++m_coverage["messages"]; };
 
     // START: "released" comes just before the click handler runs, "clicked" reaches this
     // slot after the window's own handler has returned (it was connected first).
     connect(ui.Button3, &QAbstractButton::released, this, [this] {
         ++m_startsOnStack;
+        if (m_form->scaledView())
+            ++m_fullScreenStarts;
         const model::TransitState& s = m_form->TransitState;
         if (!model::isZeroLength(s.StartX, s.StartY, s.EndX, s.EndY))
             ++m_totals.runs;
@@ -502,20 +517,40 @@ void Monkey::act(const char* context)
         check("after the action");
 }
 
+QPoint Monkey::pointOver(const QWidget* w, QPoint p) const
+{
+    QWidget* area = m_form->ui.ClientArea;
+    const QPoint inArea = w == area ? p : w->mapTo(area, p);
+    const QGraphicsView* view = m_form->scaledView();
+    if (!view)
+        return area->mapTo(m_form.get(), inArea);
+    const QPointF centre = view->viewportTransform().map(QPointF(inArea) + QPointF(0.5, 0.5));
+    const QPoint screen(static_cast<int>(std::floor(centre.x())),
+                        static_cast<int>(std::floor(centre.y())));
+    return view->viewport()->mapTo(m_form.get(), screen);
+}
+
 // Whether the user sees the control: what lies at its middle is the control itself.
 bool Monkey::inSight(const Target& target) const
 {
-    const auto* w = m_form->findChild<QWidget*>(QString::fromLatin1(target.name));
-    return w->isVisibleTo(m_form.get()) && m_form->childAt(centreOf(w)) == w;
+    const QWidget* w = control(target.name);
+    QWidget* area = m_form->ui.ClientArea;
+    if (!w->isVisibleTo(area))
+        return false;
+    if (m_form->scaledView()) // the whole area is on the screen
+        return area->childAt(w->mapTo(area, w->rect().center())) == w;
+    return m_form->childAt(centreOf(w)) == w;
 }
 
 void Monkey::doClick(const Target& target)
 {
-    const auto* w = m_form->findChild<QWidget*>(QString::fromLatin1(target.name));
+    const QWidget* w = control(target.name);
     const QPoint at = centreOf(w);
     log(std::string("click ") + target.name + " (" + target.what + ") at " + pointText(at) +
         (inSight(target) ? "" : " (not in sight)"));
     ++m_coverage[std::string("click ") + target.what];
+    if (m_form->scaledView())
+        ++m_coverage["clicks in full screen"];
     clickAt(at);
 }
 
@@ -525,8 +560,8 @@ void Monkey::doSlider()
 {
     QScrollBar* bar = chance(2) ? m_form->ui.ScrollBar1 : m_form->ui.ScrollBar2;
     const int y = bar->height() / 2;
-    const QPoint from = bar->mapTo(m_form.get(), QPoint(between(0, bar->width() - 1), y));
-    const QPoint to = bar->mapTo(m_form.get(), QPoint(between(-20, bar->width() + 20), y));
+    const QPoint from = pointOver(bar, QPoint(between(0, bar->width() - 1), y));
+    const QPoint to = pointOver(bar, QPoint(between(-20, bar->width() + 20), y));
     const Qt::MouseButton button = chance(2) ? Qt::LeftButton : Qt::MiddleButton;
     const bool drag = chance(3);
     log(str(bar->objectName()) + (drag ? " drag " : " click ") +
@@ -556,8 +591,8 @@ void Monkey::doViewPress()
     const QRect marker = m_form->ui.Shape1->geometry();
     const int where = below(6);
     if (where == 0)
-        at = m_form->ui.Shape1->mapTo(
-            m_form.get(), QPoint(between(0, marker.width() - 1), between(0, marker.height() - 1)));
+        at = pointOver(m_form->ui.Shape1,
+                       QPoint(between(0, marker.width() - 1), between(0, marker.height() - 1)));
     else if (where == 1)
         at = viewPoint(between(-24, 545), between(-24, 545)); // around the view's edges
     else
@@ -635,7 +670,8 @@ void Monkey::doRelease()
 }
 
 // A key stroke to whatever has the focus: Space and Enter press buttons, the arrows move scroll
-// bars and radio buttons, Tab moves the focus.
+// bars and radio buttons, Tab moves the focus; F11 and Escape switch full screen, P, S, plus
+// and minus act on the run wherever the focus is.
 void Monkey::doKey()
 {
     struct K {
@@ -643,16 +679,26 @@ void Monkey::doKey()
         const char* text;
         const char* name;
     };
-    static const std::array<K, 7> keys{{{Qt::Key_Space, " ", "Space"},
-                                        {Qt::Key_Return, "\r", "Return"},
-                                        {Qt::Key_Tab, "\t", "Tab"},
-                                        {Qt::Key_Left, "", "Left"},
-                                        {Qt::Key_Right, "", "Right"},
-                                        {Qt::Key_Home, "", "Home"},
-                                        {Qt::Key_End, "", "End"}}};
+    static const std::array<K, 13> keys{{{Qt::Key_Space, " ", "Space"},
+                                         {Qt::Key_Return, "\r", "Return"},
+                                         {Qt::Key_Tab, "\t", "Tab"},
+                                         {Qt::Key_Left, "", "Left"},
+                                         {Qt::Key_Right, "", "Right"},
+                                         {Qt::Key_Home, "", "Home"},
+                                         {Qt::Key_End, "", "End"},
+                                         {Qt::Key_F11, "", "F11"},
+                                         {Qt::Key_Escape, "\x1b", "Escape"},
+                                         {Qt::Key_P, "p", "P"},
+                                         {Qt::Key_S, "s", "S"},
+                                         {Qt::Key_Plus, "+", "+"},
+                                         {Qt::Key_Minus, "-", "-"}}};
     const K& k = keys[static_cast<std::size_t>(below(int(keys.size())))];
     QWidget* focus = QApplication::focusWidget();
+    if (focus && focus == m_form->scaledView()) // full screen: the focus inside the scaled view
+        focus = m_form->ui.ClientArea->focusWidget();
     log(std::string("key ") + k.name + " on " + (focus ? str(focus->objectName()) : "nothing"));
+    if (k.key == Qt::Key_F11 || k.key == Qt::Key_Escape)
+        ++m_coverage[m_form->scaledView() ? "keys in full screen" : "keys in the window"];
     QWindow* window = m_form->windowHandle();
     qt_handleKeyEvent(window, QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
     if (!m_ended)
@@ -718,8 +764,11 @@ void Monkey::check(const char* when)
     expect((b == blank) == (lambda == blank),
            "only one of Edit1 \"" + str(b) + "\" and Edit2 \"" + str(lambda) + "\" is blank" + at);
 
+    // Runs nest only inside START clicks; a START clicked in full screen starts its run once
+    // the scaled view has handled the click, so its run may outlast the click.
     const int runs = m_form->runDepth();
-    expect(runs >= 0 && runs <= m_startsOnStack,
+    expect(runs >= 0 && runs <= controller::kMaxRunDepth &&
+               (m_fullScreenStarts > 0 || runs <= m_startsOnStack),
            std::to_string(runs) + " runs on the stack, started by " +
                std::to_string(m_startsOnStack) + " START clicks" + at);
 

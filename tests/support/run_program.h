@@ -39,8 +39,11 @@ struct ProgramRun {
     std::vector<std::pair<std::string, std::optional<std::string>>> env;
     // Standard output into this file, which is not read back; by default into a fresh file that is.
     std::string stdoutFile;
-    // Standard output into a pipe whose reader has gone, with SIGPIPE ignored: every write fails.
+    // Standard output into a pipe whose reader has gone, SIGPIPE at its default: a write raises
+    // it unless the program ignores it, and then fails.
     bool stdoutReaderGone = false;
+    // Standard output closed before the program starts.
+    bool stdoutClosed = false;
 };
 
 struct ProgramResult {
@@ -53,7 +56,7 @@ struct ProgramResult {
 
 inline ProgramResult runProgram(const std::string& program, const ProgramRun& run)
 {
-    const bool readBack = run.stdoutFile.empty() && !run.stdoutReaderGone;
+    const bool readBack = run.stdoutFile.empty() && !run.stdoutReaderGone && !run.stdoutClosed;
     const std::string outFile = readBack ? tempFile("program.out") : run.stdoutFile;
     const std::string errFile = tempFile("program.err");
     std::vector<std::string> copies{program};
@@ -75,17 +78,23 @@ inline ProgramResult runProgram(const std::string& program, const ProgramRun& ru
         int out = -1;
         if (run.stdoutReaderGone) {
             out = pipeEnds[1];
-            std::signal(SIGPIPE, SIG_IGN); // stays ignored across exec
+            std::signal(SIGPIPE, SIG_DFL);
+        } else if (run.stdoutClosed) {
+            out = open("/dev/null", O_WRONLY); // a stand-in, closed below
         } else {
             out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         }
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             _exit(127);
+        if (run.stdoutClosed) {
+            close(1);
+            close(out);
+        }
         for (const auto& [name, value] : run.env)
             if (value ? setenv(name.c_str(), value->c_str(), 1) != 0 : unsetenv(name.c_str()) != 0)
                 _exit(127);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data()); // a program named without a path is looked up
         _exit(127);
     }
     if (run.stdoutReaderGone)

@@ -1,87 +1,125 @@
-"""Figures of the web page in headless Chromium (medians), printed, not judged:
-- page load: navigation start to the first painted frame, and to the program's first idle
-  moment (star pictures made, star view and path shown);
-- the two star pictures (FormCreate);
-- a run of the start-up path at "sofort" (START to the run's end, yields to the browser
-  included), with the page's own processing share;
-- the sizes of the wasm and of the whole page.
+"""Figures of the web page in Chromium, Firefox ESR and WebKitGTK, printed, not judged, each with
+the machine's load (`uptime`) when it was taken:
+- page load (medians): navigation start to the first painted frame, and to the program's first
+  idle moment (star pictures made, star view and path shown);
+- a paced run of the start-up path at each tempo: the crossing (first to last step) against the
+  nominal one, the step interval's median and 99th percentile, and at "normal" the processor
+  time of all the browser's processes (user + system, from /proc) over the run;
+- a run at "sofort" (START to the run's end), and the sizes of the page and its wasm.
+The window's figures on the same machine come from `make bench`.
 
-bench_page.py BUILD_WEB_DIR [LOADS] [RUNS]
+bench_page.py BUILD_WEB_DIR [ENGINE ...]   (all three when none is named)
 """
 
 import os
 import statistics
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browser  # noqa: E402
+import engines  # noqa: E402
+
+LOADS = 5
+STEPS = 1123  # of the start-up path
+TEMPI = (("langsam", "RadioButton11", 20.0), ("normal", "RadioButton12", 8.0), ("schnell", "RadioButton13", 2.5))
+TICK = os.sysconf("SC_CLK_TCK")
 
 
-def until(condition, timeout=30.0):
+def load():
+    return open("/proc/loadavg").read().split()[0]
+
+
+def cpu_seconds(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])  # utime, stime
+        except OSError:
+            pass
+    return total / TICK
+
+
+def until(condition, timeout=60.0, poll=0.01):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         if condition():
             return
-        time.sleep(0.005)
+        time.sleep(poll)
     raise SystemExit("bench_page.py: timed out")
+
+
+def percentile(values, p):
+    v = sorted(values)
+    return v[min(len(v) - 1, int(round(p / 100 * (len(v) - 1))))]
+
+
+def bench(name, web_dir):
+    e = engines.start(name)
+    url = engines.page_url(web_dir)
+    state = lambda: e.js("return VeltranoPage.state")  # noqa: E731
+    ready = lambda: e.js("return VeltranoPage.state.ready && VeltranoPage.state.idle")  # noqa: E731
+    try:
+        print("%s (load %s)" % (name, load()))
+        paint, readies = [], []
+        for _ in range(LOADS):
+            e.open(url, 1121, 745)
+            until(ready)
+            s = state()
+            fcp = e.js("const p = performance.getEntriesByType('paint').find(e => e.name === 'first-contentful-paint');"
+                       "return p ? p.startTime : null;")
+            paint.append(fcp if fcp is not None else s["firstFrameAt"])
+            readies.append(s["readyAt"])
+        print("  load to first painted frame %6.0f ms, to the program ready %6.0f ms   (medians of %d loads)"
+              % (statistics.median(paint), statistics.median(readies), LOADS))
+        e.click("Button9")
+        for tempo, radio, interval in TEMPI:
+            e.click(radio)
+            until(lambda: e.js("return document.getElementById(arguments[0] + '-input').checked", radio))
+            e.js("VeltranoPage.stepTimes = []")
+            before = state()["steps"]
+            processes = e.processes()
+            nominal = (STEPS - 1) * interval / 1000
+            cpu0, wall0 = cpu_seconds(processes), time.monotonic()
+            e.click("Button3")
+            time.sleep(nominal * 0.98)  # the browser alone: no driver's calls during the run
+            until(lambda: state()["idle"] and state()["steps"] >= before + STEPS, poll=0.05)
+            wall = time.monotonic() - wall0
+            cpu = cpu_seconds(processes) - cpu0
+            times = e.js("const t = VeltranoPage.stepTimes; VeltranoPage.stepTimes = null; return t;")
+            d = [b - a for a, b in zip(times, times[1:])]
+            crossing = (times[-1] - times[0]) / 1000
+            line = ("  %-8s crossing %6.3f s (nominal %.3f, ratio %.3f)  step interval median %5.2f ms, p99 %5.2f ms"
+                    % (tempo, crossing, nominal, crossing / nominal, statistics.median(d), percentile(d, 99)))
+            if tempo == "normal":
+                line += "\n           processor %.1f %% of one core, all browser processes (%.1f s over %.2f s; load %s)" % (
+                    100 * cpu / wall, cpu, wall, load())
+            print(line)
+            e.click("Button4")  # Löschen
+        e.click("RadioButton14")
+        run_ms = []
+        for i in range(3):
+            before = state()["steps"]
+            e.click("Button3")
+            until(lambda: state()["idle"] and state()["steps"] >= before + STEPS)
+            run_ms.append(state()["runMs"])
+            e.click("Button4")
+        print("  run at sofort %6.0f ms (median of 3)" % statistics.median(run_ms))
+    finally:
+        e.quit()
 
 
 def main():
     web_dir = sys.argv[1] if len(sys.argv) > 1 else "build-web"
-    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 10
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
-    d = browser.start()
-    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                      {"width": 1121, "height": 745, "deviceScaleFactor": 1, "mobile": False})
-    state = lambda: d.execute_script("return VeltranoPage.state")  # noqa: E731
-    try:
-        first_paint, ready, stars, first_run = [], [], [], []
-        for _ in range(loads):
-            d.get(browser.page_url(web_dir))
-            until(lambda: d.execute_script("return VeltranoPage.state.ready && VeltranoPage.state.idle"))
-            s = state()
-            paint = d.execute_script(
-                "const p = performance.getEntriesByType('paint').find(e => e.name === 'first-contentful-paint');"
-                "return p ? p.startTime : null;")
-            # The first contentful paint where the browser reports it, else the first frame's
-            # animation callback.
-            first_paint.append(paint if paint is not None else s["firstFrameAt"])
-            ready.append(s["readyAt"])
-            stars.append(s["starMs"])
-            # The first run after the load, while the browser still compiles the hot code.
-            d.find_element("id", "Button9").click()
-            d.find_element("id", "RadioButton14").click()
-            until(lambda: d.execute_script("return document.getElementById('RadioButton14-input').checked"))
-            d.find_element("id", "Button3").click()
-            until(lambda: state()["idle"] and state()["steps"] >= 1123)
-            first_run.append(state()["runMs"])
-        d.get(browser.page_url(web_dir))
-        until(lambda: d.execute_script("return VeltranoPage.state.ready && VeltranoPage.state.idle"))
-        d.find_element("id", "Button9").click()
-        d.find_element("id", "RadioButton14").click()
-        until(lambda: d.execute_script("return document.getElementById('RadioButton14-input').checked"))
-        run_ms = []
-        for i in range(runs):
-            d.find_element("id", "Button3").click()
-            until(lambda: state()["idle"] and state()["steps"] >= 1123 * (i + 1))
-            run_ms.append(state()["runMs"])
-            d.find_element("id", "Button4").click()  # Löschen
-        median = statistics.median
-        print("Web page in headless Chromium (%d loads, %d runs; medians)" % (loads, runs))
-        print("  load to first painted frame        %7.1f ms" % median(first_paint))
-        print("  load to the program ready          %7.1f ms   (star view and path shown)" % median(ready))
-        print("  the two star pictures (FormCreate) %7.1f ms" % median(stars))
-        print("  first run after the load, sofort   %7.1f ms   (min %.1f, max %.1f; start-up path, 1,123 steps)"
-              % (median(first_run), min(first_run), max(first_run)))
-        print("  later runs, sofort                 %7.1f ms   (min %.1f, max %.1f)"
-              % (median(run_ms), min(run_ms), max(run_ms)))
-        wasm = os.path.getsize(os.path.join(web_dir, "web", "veltrano-page.wasm"))
-        page = os.path.getsize(os.path.join(web_dir, "index.html"))
-        print("  wasm                               %7.1f KiB" % (wasm / 1024))
-        print("  index.html (everything embedded)   %7.1f KiB" % (page / 1024))
-    finally:
-        browser.stop(d)
+    names = sys.argv[2:] or list(engines.NAMES)
+    print("Web page figures; machine: %s" % subprocess.run(["uptime"], capture_output=True, text=True).stdout.strip())
+    page = os.path.getsize(os.path.join(web_dir, "index.html"))
+    wasm = os.path.getsize(os.path.join(web_dir, "web", "veltrano-page.wasm"))
+    print("  index.html (everything embedded) %.1f kB, of it the wasm %.1f kB before base64" % (page / 1000, wasm / 1000))
+    for name in names:
+        bench(name, web_dir)
 
 
 if __name__ == "__main__":

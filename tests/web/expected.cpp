@@ -7,6 +7,10 @@
 //                                                  b and lambda (Edit1, Edit2) after the
 //                                                  example or the drag (press at the first
 //                                                  point, moves, release at the last)
+//   veltrano-web-expected puzzle N                 the curve layer after puzzle N started:
+//                                                  its target, lines as for curve
+//   veltrano-web-expected texts --typed B L        b and lambda after B typed into Edit1 and
+//                                                  L into Edit2, each with Enter
 
 #include "../controller/fake_controls.h"
 
@@ -44,6 +48,20 @@ int main(int argc, char** argv)
         for (const auto& [pixel, colour] : s.controls.curve)
             std::printf("%d %d %d %d %d\n", pixel.first, pixel.second, colour.red, colour.green,
                         colour.blue);
+        return 0;
+    }
+    if (args[0] == "puzzle" && args.size() == 2) {
+        s.window.StartPuzzle(std::atoi(args[1].c_str()));
+        for (const auto& [pixel, colour] : s.controls.curve)
+            std::printf("%d %d %d %d %d\n", pixel.first, pixel.second, colour.red, colour.green,
+                        colour.blue);
+        return 0;
+    }
+    if (args[0] == "texts" && args.size() == 4 && args[1] == "--typed") {
+        s.window.Edit1Enter(args[2]);
+        s.window.Edit2Enter(args[3]);
+        std::printf("%s\t%s\n", s.controls.texts[controller::Control::Edit1].c_str(),
+                    s.controls.texts[controller::Control::Edit2].c_str());
         return 0;
     }
     if (args[0] != "texts")

@@ -10,16 +10,15 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browser  # noqa: E402
+import engines  # noqa: E402
 
 
 def main():
     web_dir, out = sys.argv[1], sys.argv[2]
-    d = browser.start()
+    chromium = engines.start("chromium")
+    d = chromium.driver
     try:
-        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                          {"width": 1121, "height": 745, "deviceScaleFactor": 1, "mobile": False})
-        d.get(browser.page_url(web_dir))
+        chromium.open(engines.page_url(web_dir), 1121, 745)
         state = lambda: d.execute_script("return VeltranoPage.state")  # noqa: E731
         while not (state()["ready"] and state()["idle"]):
             time.sleep(0.02)
@@ -33,7 +32,7 @@ def main():
         with open(out, "wb") as f:
             f.write(base64.b64decode(shot["data"]))
     finally:
-        browser.stop(d)
+        chromium.quit()
 
 
 if __name__ == "__main__":

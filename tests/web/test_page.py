@@ -1,22 +1,29 @@
-"""The web page in headless Chromium against the desktop program's behaviour run natively
-(veltrano-web-expected): start-up and the information page, a run's curve pixel for pixel, a
-drag with the mouse and with a finger, an example, and Pause, Schritt and Weiter in a paced run.
+"""The web page in Chromium, Firefox ESR and WebKitGTK against the desktop program's behaviour
+run natively (veltrano-web-expected): start-up and the information page, a run's curve pixel for
+pixel, a drag with the mouse and with a finger, an example, Pause, Schritt and Weiter in a paced
+run, and a run that pauses while the page is hidden. One browser session per engine.
 
-test_page.py BUILD_WEB_DIR NATIVE_BUILD_DIR
+test_page.py BUILD_WEB_DIR NATIVE_BUILD_DIR [ENGINE ...]   (all three when none is named)
 """
 
+import functools
+import http.server
 import os
+import struct
 import subprocess
 import sys
+import threading
 import time
 import unittest
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browser  # noqa: E402
+import engines  # noqa: E402
 
 WEB_DIR = "build-web"
 NATIVE_DIR = "build"
 LAYOUT = (1121, 745)
+ENGINES = list(engines.NAMES)
 
 
 def expected(*args):
@@ -24,35 +31,176 @@ def expected(*args):
     return subprocess.run([tool, *map(str, args)], check=True, capture_output=True, text=True).stdout
 
 
+def png_pixels(data):
+    """The rows of an 8-bit, non-interlaced PNG (as the browser's screenshots are) as lists of
+    grey values."""
+    pos, chunks, head = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            head = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks += body
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = head
+    assert depth == 8 and interlace == 0 and colour in (2, 6)
+    bpp = 3 if colour == 2 else 4
+    raw = zlib.decompress(chunks)
+    rows, prev, i = [], bytearray(width * bpp), 0
+    for _ in range(height):
+        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + width * bpp])
+        i += 1 + width * bpp
+        for x in range(len(line)):
+            a = line[x - bpp] if x >= bpp else 0
+            b, c = prev[x], prev[x - bpp] if x >= bpp else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([(299 * line[k] + 587 * line[k + 1] + 114 * line[k + 2]) // 1000
+                     for k in range(0, len(line), bpp)])
+        prev = line
+    return rows
+
+
 def expected_curve(*args):
+    return expected_curve_of("curve", *args)
+
+
+def expected_curve_of(mode, *args):
     pixels = {}
-    for line in expected("curve", *args).splitlines():
+    for line in expected(mode, *args).splitlines():
         x, y, r, g, b = map(int, line.split())
         pixels["%d,%d" % (x, y)] = [r, g, b]
     return pixels
 
 
-class Page(unittest.TestCase):
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class LanguageTests:
+    """What the browser says its language is never keeps the page from starting."""
+
+    def test_starts_under_any_browser_language(self):
+        cases = [("C", "0,50"), ("", "0,50"), ("xx-Invalid", "0,50"), ("de-DE", "0,50"),
+                 ("en-US", "0.50"), ("de-DE,en;q=0.5", "0,50")]
+        for language, b in cases:
+            with self.subTest(language=language):
+                script = self.engine.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+                    "source": "Object.defineProperty(Navigator.prototype, 'language', {get: () => %r});"
+                              % language})
+                try:
+                    self.open()
+                    self.assertEqual(self.js("return navigator.language"), language)
+                    self.close_information()
+                    self.assertEqual((self.value("Edit1"), self.value("Edit2")), (b, "30"))
+                finally:
+                    self.engine.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                                {"identifier": script["identifier"]})
+
+
+class TabletTests:
+    def hold(self, move_by):
+        """A finger on the curve panel, moved by move_by while held; the hold's time is ended by
+        the test (the page's clock is stood in for), not waited for."""
+        self.js("VeltranoPage.later = (ms, f) => { window.heldFor = ms; window.endHold = f; };")
+        x, y = self.js("""const r = document.getElementById('PaintBox2').getBoundingClientRect();
+                          return [r.left + r.width / 2, r.top + r.height / 2];""")
+        cdp = self.engine.driver.execute_cdp_cmd
+        cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        if move_by:
+            cdp("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [{"x": x + move_by, "y": y}]})
+        self.assertEqual(self.js("return window.heldFor"), 600)
+        self.js("window.endHold();")
+        cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def test_a_long_press_opens_the_curve_menu(self):
+        self.open()
+        self.close_information()
+        self.hold(40)  # moved away: no menu
+        self.assertFalse(self.shown("menu"))
+        self.hold(0)
+        self.assertTrue(self.shown("menu"))
+        self.assertEqual(self.js("return document.querySelector('#menu div').textContent"), "Kurve als Bild speichern …")
+        self.assertIn("langer Druck", self.js("return document.getElementById('PaintBox2').title"))
+
+
+class ReducedTests:
+    def test_every_line_pixel_stays_visible_below_scale_1(self):
+        """At factors below 1 every point of the start-up run's curve and every pixel of the path
+        leaves a pixel on the screen that the line darkens to at most 70 % of what lies beneath."""
+        for height in (618, 678, 723):  # factors 0.83, 0.91, 0.97 on a screen 1366 pixels wide
+            with self.subTest(height=height):
+                self.open(1366, height)
+                factor = self.js("return VeltranoPage.scale")
+                self.assertLess(factor, 1)
+                self.close_information()
+                self.click("RadioButton14")
+                self.until(lambda: self.checked("RadioButton14"))
+                self.click("Button3")
+                self.run_to_end()
+                lines = self.js("""
+                    const out = [];
+                    for (const name of ['PaintBox2', 'PaintBox3']) {
+                      const c = document.getElementById(name), r = c.getBoundingClientRect();
+                      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+                      for (let y = 0; y < c.height; y++) for (let x = 0; x < c.width; x++) {
+                        const i = 4 * (y * c.width + x);
+                        if (d[i + 3] === 255 && d[i] === 0 && d[i + 1] === 0 && d[i + 2] === 0)
+                          out.push([name, x, y, r.left + x * r.width / c.width, r.top + y * r.height / c.height,
+                                    r.width / c.width]);
+                      }
+                    }
+                    return out;""")
+                with_lines = png_pixels(self.engine.driver.get_screenshot_as_png())
+                self.js("for (const n of ['PaintBox2', 'PaintBox3']) document.getElementById(n).style.visibility = 'hidden';")
+                without = png_pixels(self.engine.driver.get_screenshot_as_png())
+                checked = 0
+                for name, x, y, left, top, size in lines:
+                    dark = measurable = False
+                    for sy in range(int(top), int(-(-(top + size) // 1))):
+                        for sx in range(int(left), int(-(-(left + size) // 1))):
+                            beneath = without[sy][sx]
+                            if beneath >= 40:
+                                measurable = True
+                                dark = dark or with_lines[sy][sx] <= 0.7 * beneath
+                    if measurable:
+                        self.assertTrue(dark, "%s pixel %d,%d at factor %.3f" % (name, x, y, factor))
+                        checked += 1
+                self.assertGreater(checked, 1000)
+
+
+class Page:
+    ENGINE = None
+    startup_curve = None
+
     @classmethod
     def setUpClass(cls):
-        cls.driver = browser.start(*LAYOUT)
-        cls.startup_curve = expected_curve()
+        cls.engine = engines.start(cls.ENGINE, *LAYOUT)
+        if Page.startup_curve is None:
+            Page.startup_curve = expected_curve()
 
     @classmethod
     def tearDownClass(cls):
-        browser.stop(cls.driver)
+        cls.engine.quit()
 
     # ---- helpers ----
 
     def open(self, width=LAYOUT[0], height=LAYOUT[1]):
-        d = self.driver
-        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                          {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-        d.get(browser.page_url(WEB_DIR))
+        self.engine.open(engines.page_url(WEB_DIR), width, height)
         self.until(lambda: self.js("return VeltranoPage.state.ready && VeltranoPage.state.idle"))
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.engine.js(script, *args)
 
     def until(self, condition, timeout=20.0, what="condition"):
         end = time.monotonic() + timeout
@@ -60,14 +208,14 @@ class Page(unittest.TestCase):
             value = condition()
             if value:
                 return value
-            time.sleep(0.01)
+            time.sleep(0.05)
         self.fail("timed out waiting for " + what)
 
     def state(self):
         return self.js("return VeltranoPage.state")
 
     def click(self, name):
-        self.driver.find_element("id", name).click()
+        self.engine.click(name)
 
     def shown(self, name):
         return self.js("return getComputedStyle(document.getElementById(arguments[0])).display !== 'none'", name)
@@ -79,7 +227,17 @@ class Page(unittest.TestCase):
         return self.js("return document.getElementById(arguments[0] + '-input').checked", name)
 
     def key(self, key):
-        self.driver.find_element("tag name", "body").send_keys(key)
+        self.engine.key(key)
+
+    def type_into(self, name, text):
+        """Types text into a field and presses Enter, the same way in every engine."""
+        self.js("""
+            const field = document.getElementById(arguments[0]);
+            field.focus();
+            field.value = arguments[1];
+            field.dispatchEvent(new Event("input", { bubbles: true }));
+            field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
+        """, name, text)
 
     def close_information(self):
         self.click("Button9")
@@ -112,25 +270,19 @@ class Page(unittest.TestCase):
             return [r.left + (arguments[0] + 0.5) * r.width / 520, r.top + (arguments[1] + 0.5) * r.height / 520];""",
                        px, py)
 
-    def mouse_drag(self, points):
-        cdp = self.driver.execute_cdp_cmd
-        first = self.client_point(*points[0])
-        cdp("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": first[0], "y": first[1]})
-        cdp("Input.dispatchMouseEvent", {"type": "mousePressed", "x": first[0], "y": first[1], "button": "left", "clickCount": 1})
-        for p in points[1:]:
-            x, y = self.client_point(*p)
-            cdp("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y, "button": "left", "buttons": 1})
-        x, y = self.client_point(*points[-1])
-        cdp("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": x, "y": y, "button": "left", "clickCount": 1})
-
-    def touch_drag(self, points):
-        cdp = self.driver.execute_cdp_cmd
-        x, y = self.client_point(*points[0])
-        cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        for p in points[1:]:
-            x, y = self.client_point(*p)
-            cdp("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [{"x": x, "y": y}]})
-        cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    def drag(self, kind, points):
+        """Drags through the middles of the star-view pixels given; returns the pixels the page
+        got. A driver that takes whole browser pixels only hits the pixel that holds the nearest
+        whole point, which at a scale below 1 may be a neighbour."""
+        client = [self.client_point(*p) for p in points]
+        if self.engine.whole_pixels:
+            client = [[round(x), round(y)] for x, y in client]
+            points = self.js("""
+                const r = document.getElementById('PaintBox3').getBoundingClientRect();
+                return arguments[0].map(([x, y]) => [Math.floor((x - r.left) * 520 / r.width),
+                                                     Math.floor((y - r.top) * 520 / r.height)]);""", client)
+        (self.engine.mouse_drag if kind == "mouse" else self.engine.touch_drag)(client)
+        return [tuple(p) for p in points]
 
     # ---- tests ----
 
@@ -167,14 +319,13 @@ class Page(unittest.TestCase):
             with self.subTest(kind=kind, size=size):
                 self.open(*size)
                 self.close_information()
-                (self.mouse_drag if kind == "mouse" else self.touch_drag)(points)
+                points = self.drag(kind, points)
                 want = expected("texts", "--drag", *[c for p in points for c in p]).rstrip("\n").split("\t")
                 self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, 5,
                            "b and lambda %s, shown %s" % (want, [self.value("Edit1"), self.value("Edit2")]))
                 # The marker sits on the path's start, the path line starts there.
                 (sx, sy) = points[0]
-                self.assertEqual(self.js("const s = document.getElementById('Shape1').style; return [s.left, s.top];"),
-                                 ["%dpx" % (sx - 20 + 8), "%dpx" % (sy - 20 + 8)])
+                self.assertEqual(self.js("return VeltranoPage.bounds('Shape1')"), [sx - 20 + 8, sy - 20 + 8, 40, 40])
                 self.until(lambda: self.js("return document.getElementById('PaintBox3').getContext('2d')"
                                            ".getImageData(arguments[0], arguments[1], 1, 1).data[3]", sx, sy) == 255,
                            5, "path line from the start point")
@@ -238,6 +389,109 @@ class Page(unittest.TestCase):
         self.until(lambda: self.state()["idle"], 30, "both runs ended")
         self.assertEqual(self.state()["depth"], 0)
 
+    def test_the_queue_survives_whatever_a_script_pushes(self):
+        """Events a script of the page may push: control indices out of range, negative, not
+        numbers, unknown names, names of the wrong kind, no numbers at all, and a drag far beyond
+        the view. None may stop the program or act as another control."""
+        self.open()
+        self.close_information()
+        self.click("RadioButton14")  # sofort
+        self.until(lambda: self.checked("RadioButton14"))
+        self.click("Button3")
+        self.run_to_end()
+        steps = self.state()["steps"]
+        drawn = "return document.getElementById('PaintBox2').getContext('2d').getImageData(0, 0, 440, 280).data.some((v, i) => i % 4 == 3 && v)"
+        self.assertTrue(self.js(drawn))
+        self.js("""
+            const junk = [[1, 9999], [1, -5], [1, "Unbekannt"], [1, "1"], [1, NaN], [1, Infinity],
+                [1], [2, 9999], [2, -1], [2, "Button3"], [3, 9999], [3, -1], [3, "Button1"],
+                [4, 9999, 50], [4, -3, 50], [4, "ScrollBar1", "x"], [4, "Button1", 5],
+                [4, "ScrollBar2", -1e9], [8, 99], [8, -1], [9, 99], [9, -1], [99, 1], [0, 0],
+                [-1, 0], [5, NaN, 3], ["1", 0], "text", 17, {}, [], null,
+                [5, 100, 100], [6, 40000, 40000], [7, 40000, 40000]];
+            for (const e of junk) try { VeltranoPage.push(e); } catch (error) {}
+        """)
+        self.until(lambda: self.js("return VeltranoPage.queue.length === 0") and self.state()["idle"], 5, "the queue taken")
+        self.assertFalse(self.shown("ended"), "nothing ended the program")
+        self.assertTrue(self.js(drawn), "no event was taken for X (Button1)")
+        self.assertEqual(self.value("Edit3"), "50 %", "the planet size held to its scroll bar's least value")
+        for name in ("Edit1", "Edit2"):  # the drag to (40000, 40000) gives numbers
+            self.assertRegex(self.value(name), r"^\d+[,.]\d+$")
+        self.click("Button3")  # the program still runs the path that drag left
+        self.run_to_end(steps)
+
+    def test_a_run_pauses_while_the_page_is_hidden_and_says_so_on_return(self):
+        if not hasattr(self.engine, "hide"):
+            self.skipTest("%s cannot hide a page through its driver" % self.ENGINE)
+        self.open()
+        self.close_information()
+        self.click("Button3")  # at "normal"
+        self.until(lambda: self.state()["steps"] >= 5, 10, "the run under way")
+        self.engine.hide()
+        time.sleep(0.3)
+        self.engine.show()
+        self.until(lambda: self.shown("message"), 5, "the notice on return")
+        self.assertIn("angehalten", self.js("return document.getElementById('message-text').textContent"))
+        self.assertTrue(self.shown("Button7") and not self.shown("Button6"), "Weiter shown")
+        held = self.state()["steps"]
+        time.sleep(0.2)
+        self.assertEqual(self.state()["steps"], held, "the run waits for Weiter")
+        self.click("message-ok")
+        self.click("RadioButton14")  # sofort
+        self.click("Button7")  # Weiter
+        self.run_to_end(held)
+        self.assertEqual(self.state()["steps"], 1123)
+        self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
+
+    def test_served_over_http_it_installs_and_works_without_the_server(self):
+        handler = functools.partial(QuietHandler, directory=WEB_DIR)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+        try:
+            self.engine.open(url, *LAYOUT)
+            self.until(lambda: self.js("return VeltranoPage.state.ready && VeltranoPage.state.idle"), what="ready")
+            if not self.js("return 'serviceWorker' in navigator"):
+                self.skipTest("%s has no service workers here" % self.ENGINE)
+            self.assertEqual(self.js("return document.querySelector('link[rel=manifest]').getAttribute('href')"),
+                             "manifest.webmanifest")
+            self.until(lambda: self.js("""
+                return navigator.serviceWorker.controller !== null &&
+                       caches.keys().then(k => k.length > 0 && caches.open(k[0]))
+                                    .then(c => c && c.keys()).then(r => r ? r.length : 0);"""), 20,
+                       "the worker in control, the page kept")
+            manifest = self.js("return fetch('manifest.webmanifest').then(r => r.json())")
+            self.assertEqual(manifest["name"], "Veltrano Effekt")
+            self.assertIn("512x512", [i["sizes"] for i in manifest["icons"]])
+        finally:
+            server.shutdown()
+            server.server_close()
+        # Without the server the page comes from what the worker kept, and runs.
+        self.engine.open(url, *LAYOUT)
+        self.until(lambda: self.js("return VeltranoPage.state.ready && VeltranoPage.state.idle"), what="ready offline")
+        self.close_information()
+        self.click("RadioButton14")
+        self.click("Button3")
+        self.run_to_end()
+        self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
+
+    def test_a_numbered_puzzle_and_typed_b_and_lambda_as_on_the_desktop(self):
+        self.open()
+        self.close_information()
+        self.click("Button18")
+        self.until(lambda: self.shown("Panel11"), what="puzzle panel")
+        self.type_into("Edit5", "17")
+        target = expected_curve_of("puzzle", 17)
+        self.until(lambda: self.curve_mismatches(target)[0] == 0, what="the target of puzzle 17")
+        self.assertEqual(self.value("Edit5"), "17")
+        for name, typed in (("Edit1", "0,37"), ("Edit2", "123")):
+            self.type_into(name, typed)
+        want = expected("texts", "--typed", "0,37", "123").rstrip("\n").split("\t")
+        self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, what="typed path")
+        self.click("Button21")
+        self.until(lambda: not self.shown("Panel11"), what="puzzle left")
+        self.assertEqual(self.curve_mismatches({}), [0, []])
+
     def test_ende_ends_the_simulation_with_a_notice(self):
         self.open()
         self.close_information()
@@ -246,15 +500,38 @@ class Page(unittest.TestCase):
         self.assertIn("Die Simulation ist beendet", self.js("return document.getElementById('ended').textContent"))
 
 
+def run(engine):
+    # The browser's language, a finger held still and screenshots of a reduced page are driven
+    # through Chromium's DevTools protocol.
+    extra = (LanguageTests, TabletTests, ReducedTests) if engine == "chromium" else ()
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(
+        type("Page_" + engine, (Page, *extra, unittest.TestCase), {"ENGINE": engine}))
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    failed = len(result.failures) + len(result.errors)
+    print("%s: %d passed, %d failed, %d skipped" % (
+        engine, result.testsRun - failed - len(result.skipped), failed, len(result.skipped)))
+    return failed == 0 and result.testsRun > 0
+
+
 def main():
-    global WEB_DIR, NATIVE_DIR
+    """One engine runs here; several run side by side, each in a process of its own."""
+    global WEB_DIR, NATIVE_DIR, ENGINES
     if len(sys.argv) >= 3:
         WEB_DIR, NATIVE_DIR = sys.argv[1], sys.argv[2]
-        del sys.argv[1:3]
-    result = unittest.main(exit=False, verbosity=2).result
-    failed = len(result.failures) + len(result.errors)
-    print("%d passed, %d failed" % (result.testsRun - failed, failed))
-    sys.exit(0 if failed == 0 and result.testsRun > 0 else 1)
+        ENGINES = sys.argv[3:] or ENGINES
+    if len(ENGINES) == 1:
+        sys.exit(0 if run(ENGINES[0]) else 1)
+    started = time.monotonic()
+    jobs = [(e, subprocess.Popen([sys.executable, os.path.abspath(__file__), WEB_DIR, NATIVE_DIR, e],
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)) for e in ENGINES]
+    ok = True
+    for engine, job in jobs:
+        output = job.communicate()[0]
+        print(output, end="")
+        ok = ok and job.returncode == 0
+    print("page tests in %s: %s (%.0f s)" % (", ".join(ENGINES), "passed" if ok else "FAILED",
+                                            time.monotonic() - started))
+    sys.exit(0 if ok else 1)
 
 
 if __name__ == "__main__":

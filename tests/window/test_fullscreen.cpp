@@ -1,13 +1,18 @@
 // Full screen on the offscreen platform with a screen of a given size (the test runs once per
-// screen): the factor, the placement, drags at scaled screen points, and the star view shown
-// without smoothing.
+// screen): the factor, the placement, drags at scaled screen points, the star view shown without
+// smoothing and reduced without losing a line, the ways in and out, and the keys.
 
 #include "Unit1.h"
 #include "window_support.h"
 
+#include <QAccessible>
 #include <QGraphicsView>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
+#include <QToolTip>
 #include <QtTest>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -24,9 +29,23 @@ class TestFullScreen : public QObject
     void dragGivesTheSamePath();
     void starViewIsEnlargedWithoutSmoothing();
     void keysSwitchAndEverythingStillRuns();
+    void switchingSequences_data();
+    void switchingSequences();
+    void keysActAsInTheWindow_data();
+    void keysActAsInTheWindow();
+    void reducedKeepsEveryLinePixel_data();
+    void reducedKeepsEveryLinePixel();
 
   private:
     void enter();
+    // A click on a control where it shows: on the control in the window, on its place in the
+    // scaled view in full screen.
+    void clickOn(QWidget* control);
+    // The keys as the keyboard gives them: to the window, which passes them to its focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(m_form->windowHandle(), key, modifiers);
+    }
     // The screen point of the view that lies over star-view pixel p (the rule of the paint box:
     // a point belongs to the pixel whose square holds it).
     QPoint screenPointOf(QPoint p) const;
@@ -51,7 +70,7 @@ void TestFullScreen::init()
 void TestFullScreen::enter()
 {
     QTest::mouseClick(m_form->ui.Button17, Qt::LeftButton); // "Vollbild"
-    QVERIFY(m_form->scaledView());
+    QTRY_VERIFY(m_form->scaledView()); // the switch follows from the event loop
     QTRY_COMPARE(m_form->scaledView()->viewport()->size(),
                  QGuiApplication::primaryScreen()->size());
 }
@@ -76,6 +95,21 @@ void TestFullScreen::factorAndPlacement()
     QVERIFY(std::abs(topLeft.x() - (screen.width() - bottomRight.x())) <= 1);
     QVERIFY(std::abs(topLeft.y() - (screen.height() - bottomRight.y())) <= 1);
     QVERIFY(bottomRight.x() <= screen.width() + 0.5 && bottomRight.y() <= screen.height() + 0.5);
+    // Menus, tooltips and message boxes grow with the layout, and are back to their size after.
+    const double base = QApplication::font().pointSizeF();
+    QMenu menu(m_form.get());
+    QMessageBox box(m_form.get());
+    menu.ensurePolished(); // as when shown
+    box.ensurePolished();
+    QCOMPARE(menu.font().pointSizeF(), base * f);
+    QCOMPARE(box.font().pointSizeF(), base * f);
+    QCOMPARE(QToolTip::font().pointSizeF(), base * f);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!m_form->scaledView());
+    QMenu after(m_form.get());
+    after.ensurePolished();
+    QCOMPARE(after.font().pointSizeF(), base);
+    QCOMPARE(QToolTip::font().pointSizeF(), base);
 }
 
 void TestFullScreen::dragGivesTheSamePath()
@@ -115,6 +149,8 @@ void TestFullScreen::dragGivesTheSamePath()
 // pixel shows one of the view's pixels that its square covers, never a blend of them.
 void TestFullScreen::starViewIsEnlargedWithoutSmoothing()
 {
+    if (expectedFactor() < 1)
+        QSKIP("reduced: reducedKeepsEveryLinePixel");
     m_form->ui.Shape1->hide(); // the marker is drawn anew at every size; the pictures are not
     QCheckBox* limb = m_form->ui.CheckBox1;
     QTest::mouseClick(limb, Qt::LeftButton, {}, QPoint(5, limb->height() / 2));
@@ -125,6 +161,7 @@ void TestFullScreen::starViewIsEnlargedWithoutSmoothing()
     const QImage full = m_form->scaledView()->viewport()->grab().toImage();
     const QTransform map = m_form->scaledView()->viewportTransform().inverted();
     const bool whole = std::floor(m_form->scaleFactor()) == m_form->scaleFactor();
+    QVERIFY(m_form->scaleFactor() >= 1);
     int checked = 0;
     for (int sy = 0; sy < full.height(); sy += 3)
         for (int sx = 0; sx < full.width(); sx += 3) {
@@ -153,7 +190,7 @@ void TestFullScreen::starViewIsEnlargedWithoutSmoothing()
 void TestFullScreen::keysSwitchAndEverythingStillRuns()
 {
     QTest::keyClick(m_form->ui.Button3, Qt::Key_F11);
-    QVERIFY(m_form->scaledView());
+    QTRY_VERIFY(m_form->scaledView());
     QTest::mouseClick(m_form->ui.RadioButton14, Qt::LeftButton); // sofort
     const auto steps = model::runUninterrupted(m_form->TransitState, m_form->view());
     m_form->ui.Button3->click();
@@ -162,14 +199,211 @@ void TestFullScreen::keysSwitchAndEverythingStillRuns()
     QVERIFY(m_form->ui.Panel3->isVisible());
     m_form->ui.Button9->click();
     QTest::keyClick(m_form->ui.Button3, Qt::Key_Escape);
-    QVERIFY(!m_form->scaledView());
+    QTRY_VERIFY(!m_form->scaledView());
     QCOMPARE(m_form->scaleFactor(), 1.0);
     QVERIFY(m_form->ui.ScrollBox->isVisible());
     QVERIFY(m_form->ui.ClientArea->isVisible());
     QCOMPARE(m_form->ui.ClientArea->parentWidget(), m_form->ui.ScrollBox->viewport());
     QCOMPARE(support::layerOf(m_form->ui.PaintBox2), support::curveOf(steps)); // nothing lost
     QTest::keyClick(m_form->ui.Button3, Qt::Key_Escape); // in the window Escape does nothing
+    QApplication::processEvents();
     QVERIFY(!m_form->scaledView());
+}
+
+void TestFullScreen::clickOn(QWidget* control)
+{
+    const QPoint centre(control->width() / 2, control->height() / 2);
+    if (!m_form->scaledView()) {
+        QTest::mouseClick(control, Qt::LeftButton, {}, centre);
+        return;
+    }
+    const QPointF at = m_form->scaledView()->viewportTransform().map(
+        QPointF(control->mapTo(m_form->ui.ClientArea, centre)) + QPointF(0.5, 0.5));
+    QTest::mouseClick(m_form->scaledView()->viewport(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())));
+}
+
+// The ways in and out of full screen, while idle, during a paced run and inside a run nested in
+// it, with the run started in the window or by a click on START in full screen: the program
+// lives, every run goes on to its end, and the window is as the last switch left it.
+void TestFullScreen::switchingSequences_data()
+{
+    QTest::addColumn<QString>("keys"); // V a click on "Vollbild", F the key F11, E Escape
+    QTest::addColumn<int>("depth");    // 0 idle, 1 during a paced run, 2 inside a nested run
+    QTest::addColumn<bool>("startedInFullScreen");
+    for (const char* keys : {"VV", "FV", "VE", "VVVV"})
+        for (int depth : {0, 1, 2})
+            QTest::addRow("%s at depth %d", keys, depth)
+                << QString::fromLatin1(keys) << depth << false;
+    for (const char* keys : {"V", "E", "FV", "VVV"})
+        for (int depth : {1, 2})
+            QTest::addRow("%s at depth %d, START clicked in full screen", keys, depth)
+                << QString::fromLatin1(keys) << depth << true;
+}
+
+void TestFullScreen::switchingSequences()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, depth);
+    QFETCH(bool, startedInFullScreen);
+    const auto expected = model::runUninterrupted(m_form->TransitState, m_form->view());
+    const int n = static_cast<int>(expected.size());
+    int switches = 0;
+    const auto sequence = [&] {
+        for (const QChar key : keys) {
+            const bool wasFull = m_form->scaledView() != nullptr;
+            if (key == u'V')
+                clickOn(m_form->ui.Button17);
+            else
+                press(key == u'F' ? Qt::Key_F11 : Qt::Key_Escape);
+            QTRY_COMPARE(m_form->scaledView() != nullptr, !wasFull);
+            QCOMPARE(m_form->runDepth(), depth);
+            ++switches;
+        }
+        m_form->ui.RadioButton14->click(); // sofort: the runs go on to their end at once
+    };
+    if (startedInFullScreen)
+        enter();
+    if (depth == 0) {
+        sequence();
+    } else {
+        m_form->ui.RadioButton11->click(); // langsam: a paced run
+        support::whenSteps(*m_form, 3, [&] {
+            if (depth == 2) {
+                support::whenSteps(*m_form, 5, sequence);
+                clickOn(m_form->ui.Button3); // a run nested in the first, from the next messages
+            } else {
+                sequence();
+            }
+        });
+        clickOn(m_form->ui.Button3);
+        // A click in full screen acts once the view has handled it.
+        QTRY_VERIFY(m_form->stepCount() > 0 && m_form->runDepth() == 0);
+    }
+    QCOMPARE(switches, keys.size());
+    QCOMPARE(m_form->runDepth(), 0);
+    if (depth < 2)
+        QCOMPARE(m_form->stepCount(), depth == 0 ? 0 : n);
+    else // the outer run's steps before the inner one, the inner run, the outer's last step
+        QVERIFY(m_form->stepCount() >= 3 + n + 1 && m_form->stepCount() <= 5 + n + 1);
+    if (depth == 1)
+        QCOMPARE(support::layerOf(m_form->ui.PaintBox2), support::curveOf(expected));
+    const bool full = startedInFullScreen != (keys.size() % 2 == 1);
+    QCOMPARE(m_form->scaledView() != nullptr, full);
+    QCOMPARE(m_form->behaviour.fullScreen(), full);
+    QTRY_COMPARE(m_form->isFullScreen(), full);
+    QCOMPARE(m_form->ui.ClientArea->parentWidget() == m_form->ui.ScrollBox->viewport(), !full);
+    QVERIFY(m_form->ui.ClientArea->isVisible());
+}
+
+// The keys act on the control with the focus in full screen as in the window, and the control
+// with the focus tells a screen reader so.
+void TestFullScreen::keysActAsInTheWindow_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("result"); // "run", "toggled", or the control the focus moves to
+    for (const bool full : {false, true}) {
+        const char* where = full ? "full screen" : "window";
+        QTest::addRow("%s: Space on START", where)
+            << full << "Button3" << int(Qt::Key_Space) << 0 << "run";
+        QTest::addRow("%s: Enter on START", where)
+            << full << "Button3" << int(Qt::Key_Return) << 0 << "run";
+        QTest::addRow("%s: Space on the check box", where)
+            << full << "CheckBox1" << int(Qt::Key_Space) << 0 << "toggled";
+        QTest::addRow("%s: Tab from START", where)
+            << full << "Button3" << int(Qt::Key_Tab) << 0 << "Button2";
+        QTest::addRow("%s: Shift+Tab from ENDE", where)
+            << full << "Button2" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "Button3";
+        QTest::addRow("%s: Tab from Schritt", where)
+            << full << "Button16" << int(Qt::Key_Tab) << 0 << "Button17";
+        QTest::addRow("%s: Space on Info", where)
+            << full << "Button5" << int(Qt::Key_Space) << 0 << "Button9";
+    }
+}
+
+void TestFullScreen::keysActAsInTheWindow()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, result);
+    if (full)
+        enter();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    auto* control = m_form->ui.ClientArea->findChild<QWidget*>(focus);
+    control->setFocus();
+    QVERIFY(control->hasFocus());
+    const auto n =
+        static_cast<int>(model::runUninterrupted(m_form->TransitState, m_form->view()).size());
+    press(static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    if (result == QLatin1String("run")) {
+        QCOMPARE(m_form->stepCount(), n);
+    } else if (result == QLatin1String("toggled")) {
+        QVERIFY(m_form->ui.CheckBox1->isChecked());
+    } else {
+        auto* now = m_form->ui.ClientArea->findChild<QWidget*>(result);
+        QVERIFY(now->hasFocus());
+        QVERIFY(!control->hasFocus());
+        QVERIFY(QAccessible::queryAccessibleInterface(now)->state().focused);
+        QVERIFY(!QAccessible::queryAccessibleInterface(control)->state().focused);
+    }
+    QCOMPARE(m_form->scaledView() != nullptr, full);
+}
+
+// Reduced below 1 (full screen on a small screen), every point of the start-up run's curve and
+// every pixel of the path leaves a visibly dark pixel: the square of the line's pixel, mapped to
+// the screen, covers a pixel that the line darkens to at most 70 % of what lies beneath it.
+void TestFullScreen::reducedKeepsEveryLinePixel_data()
+{
+    QTest::addColumn<double>("factor");
+    for (const double f : {0.83, 0.91, 0.97})
+        QTest::addRow("%g", f) << f;
+}
+
+void TestFullScreen::reducedKeepsEveryLinePixel()
+{
+    QFETCH(double, factor);
+    m_form->ui.Shape1->hide(); // the marker covers the path's start
+    m_form->ui.Button3->click();
+    enter();
+    m_form->scaledView()->setTransform(QTransform::fromScale(factor, factor));
+    QApplication::processEvents();
+    const QImage with = m_form->scaledView()->viewport()->grab().toImage();
+    const std::array<PaintBoxWidget*, 2> boxes{m_form->ui.PaintBox2, m_form->ui.PaintBox3};
+    for (PaintBoxWidget* box : boxes)
+        box->hide();
+    QApplication::processEvents();
+    const QImage without = m_form->scaledView()->viewport()->grab().toImage();
+    const QTransform map = m_form->scaledView()->viewportTransform();
+    int checked = 0;
+    for (PaintBoxWidget* box : boxes)
+        for (const auto& [pixel, colour] : support::layerOf(box)) {
+            if (colour != support::kBlackPen)
+                continue;
+            const QPoint at = box->mapTo(m_form->ui.ClientArea, QPoint(pixel.first, pixel.second));
+            const QRectF square = map.mapRect(QRectF(at, QSizeF(1, 1)));
+            bool dark = false, measurable = false;
+            for (int y = static_cast<int>(std::floor(square.top()));
+                 y < static_cast<int>(std::ceil(square.bottom())); ++y)
+                for (int x = static_cast<int>(std::floor(square.left()));
+                     x < static_cast<int>(std::ceil(square.right())); ++x) {
+                    const int beneath = qGray(without.pixel(x, y));
+                    measurable = measurable || beneath >= 40;
+                    dark = dark || (beneath >= 40 && qGray(with.pixel(x, y)) <= 0.7 * beneath);
+                }
+            if (!measurable)
+                continue; // the line lies on black
+            QVERIFY2(dark, qPrintable(QStringLiteral("%1 pixel %2,%3")
+                                          .arg(box->objectName())
+                                          .arg(pixel.first)
+                                          .arg(pixel.second)));
+            ++checked;
+        }
+    QVERIFY(checked > 1000);
 }
 
 QTEST_MAIN(TestFullScreen)

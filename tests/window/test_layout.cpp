@@ -1,9 +1,14 @@
 // The window as built from its stored layout, its pictures, and the state after start-up.
 
 #include "Unit1.h"
+#include "language.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 #include <map>
@@ -40,6 +45,7 @@ const std::vector<Control> kControls = {
     {"Panel8", "PanelWidget", "ClientArea", {536, 536, 169, 185}, true, "", 0, false},
     {"Panel9", "PanelWidget", "ClientArea", {712, 536, 265, 185}, true, "", 0, false},
     {"Panel10", "PanelWidget", "ClientArea", {984, 536, 137, 185}, true, "", 0, false},
+    {"Panel11", "PanelWidget", "ClientArea", {536, 296, 441, 232}, false, "", 0, false},
     {"Panel6", "PanelWidget", "ClientArea", {8, 536, 521, 185}, false, "", 0, false},
     {"Panel7", "PanelWidget", "ClientArea", {8, 536, 521, 201}, false, "", 0, false},
     {"Panel3", "PanelWidget", "ClientArea", {8, 8, 1113, 737}, true, "", 0, false},
@@ -108,20 +114,34 @@ const std::vector<Control> kControls = {
      true},
     {"Label10", "LabelWidget", "Panel5", {24, 72, 64, 16}, true, " prograd ", 13, true},
     {"Label11", "LabelWidget", "Panel5", {24, 272, 73, 16}, true, " retrograd ", 13, true},
+    // The examples in the order the panel shows them, top to bottom, also to a screen reader.
+    {"RadioButton8", "QRadioButton", "Panel5", {16, 104, 113, 17}, true, "XO-4b", 13, true},
     {"RadioButton1", "QRadioButton", "Panel5", {16, 128, 113, 17}, true, "HD 189733 b", 13, true},
     {"RadioButton2", "QRadioButton", "Panel5", {16, 152, 113, 17}, true, "XO-3 b", 13, true},
-    {"RadioButton3", "QRadioButton", "Panel5", {16, 400, 113, 17}, true, "WASP 79 b", 13, true},
     {"RadioButton4", "QRadioButton", "Panel5", {16, 176, 113, 17}, true, "WASP 3 b", 13, true},
-    {"RadioButton5", "QRadioButton", "Panel5", {16, 352, 113, 17}, true, "WASP 8 b", 13, true},
-    {"RadioButton6", "QRadioButton", "Panel5", {16, 304, 113, 17}, true, "HAT-P-18 b", 13, true},
-    {"RadioButton7", "QRadioButton", "Panel5", {16, 376, 113, 17}, true, "WASP 17 b", 13, true},
-    {"RadioButton8", "QRadioButton", "Panel5", {16, 104, 113, 17}, true, "XO-4b", 13, true},
     {"RadioButton9", "QRadioButton", "Panel5", {16, 200, 97, 17}, true, "HAT-P-3", 13, true},
+    {"RadioButton6", "QRadioButton", "Panel5", {16, 304, 113, 17}, true, "HAT-P-18 b", 13, true},
     {"RadioButton10", "QRadioButton", "Panel5", {16, 328, 113, 17}, true, "HAT-P-14 b", 13, true},
+    {"RadioButton5", "QRadioButton", "Panel5", {16, 352, 113, 17}, true, "WASP 8 b", 13, true},
+    {"RadioButton7", "QRadioButton", "Panel5", {16, 376, 113, 17}, true, "WASP 17 b", 13, true},
+    {"RadioButton3", "QRadioButton", "Panel5", {16, 400, 113, 17}, true, "WASP 79 b", 13, true},
 
     {"Button5", "QPushButton", "Panel8", {38, 24, 91, 25}, true, "Info", 13, true},
     {"Button13", "QPushButton", "Panel8", {38, 118, 91, 25}, true, "Quellen", 13, true},
     {"Button12", "QPushButton", "Panel8", {38, 70, 91, 25}, true, "Tipp", 13, true},
+    {"Button18", "QPushButton", "Panel8", {38, 152, 91, 25}, true, "Rätsel", 13, true},
+
+    // The puzzle's panel, shown over the measured-data panel while a puzzle is on.
+    {"Label15", "LabelWidget", "Panel11", {12, 16, 72, 16}, true, "Rätsel Nr.", 13, true},
+    {"Edit5", "QLineEdit", "Panel11", {92, 13, 49, 22}, true, "", 13, true},
+    {"Button19", "QPushButton", "Panel11", {152, 12, 99, 25}, true, "Neues Rätsel", 13, true},
+    {"Button20", "QPushButton", "Panel11", {260, 12, 81, 25}, true, "Auflösen", 13, true},
+    {"Button21", "QPushButton", "Panel11", {350, 12, 81, 25}, true, "Beenden", 13, true},
+    {"Label16", "LabelWidget", "Panel11", {12, 56, 100, 15}, true, "", 13, true},
+    {"Label17", "LabelWidget", "Panel11", {12, 80, 100, 15}, true, "", 13, false},
+    {"Label18", "LabelWidget", "Panel11", {12, 128, 100, 15}, true, "", 13, false},
+    {"Label19", "LabelWidget", "Panel11", {12, 152, 100, 15}, true, "", 13, false},
+    {"Label20", "LabelWidget", "Panel11", {12, 176, 100, 15}, true, "", 13, false},
 
     {"Shape2", "ShapeWidget", "Panel9", {1, 1, 263, 48}, true, "", 0, false},
     {"Label1",
@@ -225,6 +245,7 @@ class TestLayout : public QObject
     void impactParameterFollowsTheLocale_data();
     void impactParameterFollowsTheLocale();
     void formActivateRunsOnce();
+    void qtTextsAreGerman();
 
   private:
     // The window as built from the stored layout, never shown: for the walks that only read.
@@ -301,7 +322,9 @@ void TestLayout::everyControlOnceAndInOrder()
         QCOMPARE(childNames(parent), names);
         total += names.size();
     }
-    QCOMPARE(total, 86); // the 76 of the original layout, the tempo panel's 9, the language switch
+    // The 76 of the original layout, the tempo panel's 9, and the puzzle's 12 (its button in the
+    // help panel, its panel and the panel's 10) and the language switch.
+    QCOMPARE(total, 98);
 }
 
 void TestLayout::colours_data()
@@ -399,7 +422,7 @@ void TestLayout::everyControlIsNamedForEveryUser()
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
             qobject_cast<QScrollBar*>(w) || qobject_cast<PaintBoxWidget*>(w))
             controls << w;
-    QCOMPARE(controls.size(), 17 + 1 + 14 + 4 + 2 + 2);
+    QCOMPARE(controls.size(), 17 + 1 + 14 + 4 + 2 + 2 + 5); // + the puzzle's 4 buttons, 1 field
     for (QWidget* w : controls) {
         const auto* button = qobject_cast<QAbstractButton*>(w);
         const QString name =
@@ -414,6 +437,18 @@ void TestLayout::everyControlIsNamedForEveryUser()
           static_cast<QWidget*>(form.ui.Edit1), static_cast<QWidget*>(form.ui.Edit2),
           static_cast<QWidget*>(form.ui.Edit3), static_cast<QWidget*>(form.ui.Edit4)})
         QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->objectName()));
+    // Every button and box the class uses says what it does; the pictures with text say it too.
+    for (QWidget* w : form.ui.ClientArea->findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(w))
+            QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->objectName()));
+    for (int n = 4; n <= 16; ++n) {
+        auto* picture = form.findChild<QWidget*>(QStringLiteral("Image%1").arg(n));
+        QVERIFY2(!picture->accessibleName().isEmpty() &&
+                     !picture->accessibleDescription().isEmpty(),
+                 qPrintable(picture->objectName()));
+    }
+    QVERIFY(form.ui.PaintBox2->toolTip().contains(QStringLiteral("Rechtsklick")));
+    QVERIFY(form.ui.PaintBox2->toolTip().contains(QStringLiteral("langer Druck")));
     QCOMPARE(form.ui.Label1->buddy(), form.ui.Edit1);
     QCOMPARE(form.ui.Label2->buddy(), form.ui.Edit2);
     QCOMPARE(form.ui.Label6->buddy(), form.ui.Edit3);
@@ -424,14 +459,15 @@ void TestLayout::tabOrder()
 {
     TForm1& form = *m_stored;
     const QStringList expected{
-        "Button1",        "Button3",       "Button2",      "Button4",       "Button6",
-        "Button7",        "CheckBox1",     "Button8",      "ScrollBar2",    "Edit3",
-        "ScrollBar1",     "Edit4",         "Button10",     "Button11",      "RadioButton1",
-        "RadioButton2",   "RadioButton3",  "RadioButton4", "RadioButton5",  "RadioButton6",
-        "RadioButton7",   "RadioButton8",  "RadioButton9", "RadioButton10", "Button9",
-        "LanguageSwitch", "Button5",       "Button13",     "Button12",      "Edit1",
-        "Edit2",          "Button14",      "Button15",     "RadioButton11", "RadioButton12",
-        "RadioButton13",  "RadioButton14", "Button16",     "Button17"};
+        "Button1",        "Button3",       "Button2",       "Button4",       "Button6",
+        "Button7",        "CheckBox1",     "Button8",       "ScrollBar2",    "Edit3",
+        "ScrollBar1",     "Edit4",         "Button10",      "Button11",      "RadioButton1",
+        "RadioButton2",   "RadioButton3",  "RadioButton4",  "RadioButton5",  "RadioButton6",
+        "RadioButton7",   "RadioButton8",  "RadioButton9",  "RadioButton10", "Button9",
+        "LanguageSwitch", "Button5",       "Button13",      "Button12",      "Button18",
+        "Edit1",          "Edit2",         "Button14",      "Button15",      "RadioButton11",
+        "RadioButton12",  "RadioButton13", "RadioButton14", "Button16",      "Button17",
+        "Edit5",          "Button19",      "Button20",      "Button21"};
     QStringList chain;
     QWidget* w = form.ui.Button1;
     do {
@@ -585,7 +621,8 @@ void TestLayout::startState()
     QVERIFY(form.ui.Panel7->isHidden());
     for (int i = 4; i <= 13; ++i)
         QVERIFY(form.findChild<QWidget*>(QStringLiteral("Image%1").arg(i))->isHidden());
-    QCOMPARE(form.focusWidget(), form.ui.Button3);
+    // The information page covers the window: the keyboard is there, not on START beneath.
+    QCOMPARE(form.focusWidget(), form.ui.Button9);
 }
 
 void TestLayout::impactParameterFollowsTheLocale_data()
@@ -631,6 +668,28 @@ void TestLayout::formActivateRunsOnce()
     QCOMPARE(form.TransitState.StartX, 100);
     QCOMPARE(form.ui.Edit2->text(), QStringLiteral("45,0"));
     QCOMPARE(form.ui.Shape1->pos(), QPoint(200, 200));
+}
+
+// Qt's own dialogs speak German: the save dialog's buttons and labels, a message box's buttons.
+void TestLayout::qtTextsAreGerman()
+{
+    QVERIFY(language::useQtTexts(QLocale(QLocale::German, QLocale::Germany)));
+    QFileDialog dialog(nullptr, QStringLiteral("Speichern unter"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    const auto shown = [](QAbstractButton* b) { return b->text().remove(u'&'); };
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Save)), QStringLiteral("Speichern"));
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Cancel)), QStringLiteral("Abbrechen"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Veltrano Effekt"), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(shown(box.button(QMessageBox::Yes)), QStringLiteral("Ja"));
+    QCOMPARE(shown(box.button(QMessageBox::Cancel)), QStringLiteral("Abbrechen"));
+    QVERIFY(language::useQtTexts(QLocale(QLocale::German))); // a second call replaces the first
+    QVERIFY(!language::useQtTexts(QLocale(QLocale::Zulu))); // no translation: the German texts stay
+    QMessageBox no(QMessageBox::Question, QString(), QString(), QMessageBox::No);
+    QCOMPARE(shown(no.button(QMessageBox::No)), QStringLiteral("Nein"));
 }
 
 QTEST_MAIN(TestLayout)

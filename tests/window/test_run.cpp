@@ -2,6 +2,8 @@
 // made from inside the run's own message processing, as the user's clicks arrive there.
 
 #include "Unit1.h"
+#include "model/geometry.h"
+#include "model/puzzle.h"
 #include "model/stepper.h"
 #include "window_support.h"
 
@@ -28,7 +30,7 @@ class TestRun : public QObject
     void cleanup() { m_form.reset(); }
 
     void fullRunDrawsTheCurve();
-    void enterStartsARunUnderTheInformationPage();
+    void keysReachOnlyTheInformationPage();
     void startOutsideTheSquareIsOneStep();
     void zeroLengthPathIsNeverRun();
     void pathLosingItsLengthEndsTheRun();
@@ -120,22 +122,38 @@ void TestRun::fullRunDrawsTheCurve()
     QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf(expected));
 }
 
-void TestRun::enterStartsARunUnderTheInformationPage()
+// While the information page covers the window the keyboard reaches only it: Enter or Space
+// closes it, the run keys change nothing unseen, Tab goes from "Infobox schließen" to the
+// language switch beside it and from there back, never to a control behind the page.
+void TestRun::keysReachOnlyTheInformationPage()
 {
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QVERIFY(m_form->ui.Panel3->isVisible());
-    const auto expected = uninterrupted();
-    QCOMPARE(m_form->focusWidget(), m_form->ui.Button3);
-    QTest::keyClick(m_form->focusWidget(), Qt::Key_Return);
-    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
-    QTest::keyClick(m_form->focusWidget(), Qt::Key_Space);
-    QCOMPARE(m_form->stepCount(), 2 * static_cast<int>(expected.size()));
-    // Closing the page shows the star, the marker, the path and the curve drawn meanwhile.
-    click(m_form->ui.Button9);
-    QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf(expected));
-    QCOMPARE(layerOf(m_form->ui.PaintBox3), pathOf(m_form->TransitState));
-    QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QWindow* window = m_form->windowHandle();
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Space}) {
+        QVERIFY(m_form->ui.Panel3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m_form->ui.Button9);
+        for (const Qt::Key key : {Qt::Key_P, Qt::Key_S, Qt::Key_Plus, Qt::Key_Minus})
+            QTest::keyClick(window, key);
+        QVERIFY(!m_form->TransitState.Paused);
+        QVERIFY(m_form->ui.RadioButton14->isChecked()); // the tempo the tests start with
+        QCOMPARE(QApplication::focusWidget(), m_form->ui.Button9);
+        // The switch takes one Tab for itself and one for its link.
+        for (QWidget* next : {static_cast<QWidget*>(m_form->ui.LanguageSwitch),
+                              static_cast<QWidget*>(m_form->ui.LanguageSwitch),
+                              static_cast<QWidget*>(m_form->ui.Button9)}) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(window, closing);
+        QVERIFY(!m_form->ui.Panel3->isVisible());
+        QCOMPARE(m_form->stepCount(), 0);
+        QCOMPARE(QApplication::focusWidget(), m_form->ui.Button3);
+        QTest::keyClick(window, Qt::Key_Minus); // now the keys act again
+        QVERIFY(m_form->ui.RadioButton13->isChecked());
+        QTest::keyClick(window, Qt::Key_Plus);
+        click(m_form->ui.Button5); // "Info" opens the page again
+    }
 }
 
 void TestRun::startOutsideTheSquareIsOneStep()
@@ -434,15 +452,36 @@ void TestRun::keysAndFocus()
     QVERIFY(!m_form->ui.CheckBox1->isChecked());
     QCOMPARE(m_form->starRebuilds(), 0);
 
-    m_form->ui.Edit1->setFocus(); // a read-only field takes none of the keys
-    QTest::keyClick(m_form->ui.Edit1, Qt::Key_P);
+    m_form->ui.Edit3->setFocus(); // a read-only field takes none of the keys
+    QTest::keyClick(m_form->ui.Edit3, Qt::Key_P);
     QVERIFY(m_form->TransitState.Paused);
-    QTest::keyClick(m_form->ui.Edit1, Qt::Key_P);
+    QTest::keyClick(m_form->ui.Edit3, Qt::Key_P);
     QVERIFY(!m_form->TransitState.Paused);
-    QTest::keyClick(m_form->ui.Edit1, Qt::Key_Minus); // the tests start at "sofort"
+    QTest::keyClick(m_form->ui.Edit3, Qt::Key_Minus); // the tests start at "sofort"
     QVERIFY(m_form->ui.RadioButton13->isChecked());
-    QTest::keyClick(m_form->ui.Edit1, Qt::Key_Plus);
+    QTest::keyClick(m_form->ui.Edit3, Qt::Key_Plus);
     QVERIFY(m_form->ui.RadioButton14->isChecked());
+
+    // The fields of b and lambda take typed values and keep their keys: P is a letter there,
+    // Escape leaves the field with its old text (and not full screen), Enter applies.
+    m_form->ui.Edit2->setFocus();
+    m_form->ui.Edit2->selectAll();
+    QTest::keyClicks(m_form->ui.Edit2, QStringLiteral("p+"));
+    QVERIFY(!m_form->TransitState.Paused);
+    QVERIFY(m_form->ui.RadioButton14->isChecked());
+    QCOMPARE(m_form->ui.Edit2->text(), QStringLiteral("p+"));
+    QTest::keyClick(m_form->ui.Edit2, Qt::Key_Escape);
+    QCOMPARE(m_form->ui.Edit2->text(), QStringLiteral("30"));
+    QCOMPARE(QApplication::focusWidget(), m_form->ui.Button3);
+    m_form->ui.Edit2->setFocus();
+    m_form->ui.Edit2->selectAll();
+    QTest::keyClicks(m_form->ui.Edit2, QStringLiteral("45"));
+    QTest::keyClick(m_form->ui.Edit2, Qt::Key_Return);
+    const model::PathPoints typed =
+        model::crossingPath(model::CalcImpactParameter(25, 280, 1168, -380), 45);
+    QCOMPARE(m_form->TransitState.StartX, typed.startX);
+    QCOMPARE(m_form->TransitState.EndY, typed.endY);
+    QCOMPARE(m_form->ui.Edit2->text(), QStringLiteral("45") + QLocale().decimalPoint() + '0');
 
     // S steps a paused run by exactly one step.
     int stepsWhilePaused = -1;

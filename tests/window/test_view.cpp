@@ -4,7 +4,9 @@
 #include "model/lineraster.h"
 #include "model/picture.h"
 
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <map>
@@ -83,6 +85,8 @@ class TestView : public QObject
     void informationOverTipAndSources();
     void measuredData();
     void examplesFormOneGroup();
+    void longPressOpensTheCurveMenu_data();
+    void longPressOpensTheCurveMenu();
 
   private:
     void start(); // shows the window; FormActivate has run
@@ -434,6 +438,54 @@ void TestView::examplesFormOneGroup()
     ui.RadioButton2->setChecked(true);
     QCOMPARE(ui.ExampleGroup->checkedButton(), ui.RadioButton2);
     QVERIFY(!ui.RadioButton1->isChecked());
+}
+
+// A finger held still on the curve panel opens the menu of a right click; a finger that moves or
+// lifts before the time is over opens nothing. The hold's time is ended by the test, not waited.
+void TestView::longPressOpensTheCurveMenu_data()
+{
+    QTest::addColumn<QPoint>("moveBy"); // where the finger goes while held
+    QTest::addColumn<bool>("lifted");   // lifted before the time is over
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("held still") << QPoint(0, 0) << false << true;
+    QTest::newRow("trembling a little") << QPoint(2, 1) << false << true;
+    QTest::newRow("moved away") << QPoint(40, 0) << false << false;
+    QTest::newRow("lifted early") << QPoint(0, 0) << true << false;
+}
+
+void TestView::longPressOpensTheCurveMenu()
+{
+    QFETCH(QPoint, moveBy);
+    QFETCH(bool, lifted);
+    QFETCH(bool, opens);
+    start();
+    closeInformation();
+    PaintBoxWidget* curve = m_form->ui.PaintBox2;
+    QWindow* window = m_form->windowHandle();
+    const QPoint at = curve->mapTo(m_form.get(), QPoint(200, 140));
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    QTest::touchEvent(window, finger).press(0, at, window);
+    QVERIFY(curve->holdPending());
+    QTest::touchEvent(window, finger).move(0, at + moveBy, window);
+    if (lifted)
+        QTest::touchEvent(window, finger).release(0, at + moveBy, window);
+    QCOMPARE(curve->holdPending(), opens);
+    QStringList entries;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                entries << action->text();
+            menu->close();
+        }
+    });
+    if (curve->holdPending())
+        curve->holdElapsed(); // the hold's time is over
+    QApplication::processEvents();
+    if (!lifted)
+        QTest::touchEvent(window, finger).release(0, at + moveBy, window);
+    QCOMPARE(entries.size(), opens ? 5 : 0);
+    if (opens)
+        QCOMPARE(entries.first(), QStringLiteral("Kurve als Bild speichern …"));
 }
 
 QTEST_MAIN(TestView)

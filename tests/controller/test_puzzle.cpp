@@ -1,0 +1,329 @@
+// The puzzle and typed b and lambda, on the recording stand-in: the same number gives the same
+// hidden crossing and target as veltrano-curve's model, the hidden path drawn exactly solves it,
+// and typed values set the path or are refused with the fields unchanged.
+
+#include "fake_controls.h"
+#include "model/geometry.h"
+#include "model/puzzle.h"
+#include "tests/support/run_program.h"
+
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using controller::Control;
+
+constexpr controller::Rgb kGreen{0, 160, 0};
+
+// The hidden path drawn with the mouse, point for point.
+void drawPath(controller::Window& w, const model::PathPoints& p)
+{
+    w.PaintBox3MouseDown(p.startX, p.startY);
+    w.PaintBox3MouseMove(p.endX, p.endY);
+    w.PaintBox3MouseUp(p.endX, p.endY);
+}
+
+model::PathPoints pathOf(const model::TransitState& s)
+{
+    return {s.StartX, s.StartY, s.EndX, s.EndY};
+}
+
+std::size_t greenPixels(const fake::Layer& layer)
+{
+    std::size_t n = 0;
+    for (const auto& [pixel, colour] : layer)
+        n += colour == kGreen;
+    return n;
+}
+
+using Points = std::vector<std::pair<int, int>>;
+Points points(const std::vector<model::CurvePoint>& curve)
+{
+    Points p;
+    for (const model::CurvePoint& c : curve)
+        p.emplace_back(c.x, c.y);
+    return p;
+}
+
+std::vector<model::CurvePoint> curveOfCli(int number, model::PathPoints& path)
+{
+    testsupport::ProgramRun run;
+    run.args = {"--puzzle", std::to_string(number)};
+    const testsupport::ProgramResult r = testsupport::runProgram(VELTRANO_CURVE, run);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    std::string line;
+    std::getline(in, line);
+    std::sscanf(line.c_str(), "# puzzle,%*d,%d,%d,%d,%d", &path.startX, &path.startY, &path.endX,
+                &path.endY);
+    std::getline(in, line); // the header
+    std::vector<model::CurvePoint> curve;
+    while (std::getline(in, line)) {
+        int x = 0, y = 0;
+        std::sscanf(line.c_str(), "%*d,%*d,%*d,%*d,%*d,%*d,%d,%d", &x, &y);
+        curve.push_back({x, y});
+    }
+    return curve;
+}
+
+// The hidden crossing of a few numbers, fixed, so that a change of the generator or of the path
+// rule shows on every platform this is built for; the window, the model and veltrano-curve
+// agree on the path and the target, and the target is drawn in green.
+TEST(Puzzle, SameNumberSameCrossingEverywhere)
+{
+    struct Row {
+        int number;
+        model::PathPoints path;
+        const char* example; // or empty
+    };
+    for (const Row& r : std::vector<Row>{{1, {404, 55, -337, 172}, "HAT-P-14 b"},
+                                         {11, {520, 265, -160, 582}, ""},
+                                         {17, {16, 349, 652, -48}, ""},
+                                         {4711, {460, 94, -2, 685}, ""},
+                                         {9999, {66, 87, 740, 416}, ""}}) {
+        SCOPED_TRACE(r.number);
+        const model::Puzzle p = model::makePuzzle(r.number);
+        EXPECT_EQ(p.path, r.path);
+        EXPECT_EQ(p.example ? p.example->caption : "", std::string_view(r.example));
+        if (!p.example) { // the path shows the b and lambda it was made from
+            const auto& q = p.path;
+            EXPECT_NEAR(model::CalcImpactParameter(q.startX, q.startY, q.endX, q.endY), p.b, 0.006);
+            EXPECT_NEAR(
+                model::angleDifference(
+                    model::CalcSpinOrbitAngle(q.startX, q.startY, q.endX, q.endY), p.lambdaDeg),
+                0.0, 0.1);
+            EXPECT_LE(p.b, 0.9);
+        }
+        fake::Started f;
+        f.window.StartPuzzle(r.number);
+        EXPECT_TRUE(f.controls.visible(Control::Panel11));
+        EXPECT_EQ(f.controls.texts[Control::Edit5], std::to_string(r.number));
+        EXPECT_EQ(points(f.window.puzzleTarget()),
+                  points(model::puzzleCurve(p, model::puzzleView())));
+        model::PathPoints cliPath{};
+        EXPECT_EQ(points(curveOfCli(r.number, cliPath)), points(f.window.puzzleTarget()));
+        EXPECT_EQ(cliPath, r.path);
+        fake::Layer green;
+        for (std::size_t k = 1; k < f.window.puzzleTarget().size(); ++k) {
+            const auto& a = f.window.puzzleTarget()[k - 1];
+            const auto& b = f.window.puzzleTarget()[k];
+            rasterLine(a.x, a.y, b.x, b.y, [&](int x, int y) {
+                if (x >= 0 && y >= 0 && x < 440 && y < 280)
+                    green[{x, y}] = kGreen;
+            });
+        }
+        EXPECT_EQ(f.controls.curve, green);
+        // The path, b and lambda of the puzzle are nowhere to be seen.
+        EXPECT_NE(pathOf(f.window.TransitState), p.path);
+    }
+    // Numbers 1 to 10 are the ten examples, each once.
+    std::set<std::string_view> examples;
+    for (int n = 1; n <= 10; ++n)
+        examples.insert(model::makePuzzle(n).example->caption);
+    EXPECT_EQ(examples.size(), 10u);
+}
+
+// Runs against the target: the hidden path drawn exactly solves the puzzle, a lambda off by 20
+// degrees or a b off by 0.2 is clearly further away; "Auflösen" tells how far the last attempt
+// was off and puts the hidden path on the view.
+TEST(Puzzle, DistanceOfEachAttempt)
+{
+    struct Row {
+        int number;
+        double db;
+        double dlambda;
+        double minDistance; // exclusive
+        double maxDistance; // inclusive
+        const char* word;   // or empty: any
+    };
+    for (const Row& r : std::vector<Row>{{17, 0, 0, -1, 0, "gelöst"},
+                                         {17, 0, 20, 5, 100, ""},
+                                         {17, 0, -20, 5, 100, ""},
+                                         {17, 0.2, 0, 3, 100, ""},
+                                         {4711, 0, 0, -1, 0, "gelöst"},
+                                         {4711, 0, 20, 5, 100, ""},
+                                         {7, 0, 0, -1, 0, "gelöst"},
+                                         {7, 0, 20, 5, 100, ""}}) {
+        SCOPED_TRACE(std::to_string(r.number) + " " + std::to_string(r.dlambda));
+        fake::Started f;
+        controller::Window& w = f.window;
+        w.StartPuzzle(r.number);
+        const model::Puzzle& p = w.puzzle();
+        if (r.db == 0 && r.dlambda == 0) {
+            drawPath(w, p.path);
+        } else {
+            const double lambda = std::fmod(p.lambdaDeg + r.dlambda + 360.0, 360.0);
+            w.Edit1Enter(std::to_string(p.b + r.db));
+            w.Edit2Enter(std::to_string(lambda));
+        }
+        w.Button3Click();
+        ASSERT_TRUE(w.lastPuzzleDistance().has_value());
+        const double d = *w.lastPuzzleDistance();
+        std::printf("  distance %.2f %s\n", d, std::string(model::closenessWord(d)).c_str());
+        EXPECT_GT(d, r.minDistance);
+        EXPECT_LE(d, r.maxDistance);
+        const std::string& line = f.controls.texts[Control::Label18];
+        EXPECT_EQ(line.rfind("Versuch 1: Abstand ", 0), 0u) << line;
+        if (*r.word) {
+            EXPECT_EQ(line, "Versuch 1: Abstand 0,0 Pixel – gelöst");
+        }
+        w.Button20Click(); // Auflösen
+        EXPECT_EQ(pathOf(w.TransitState), p.path);
+        EXPECT_NE(f.controls.texts[Control::Label16].find("Lösung"), std::string::npos);
+        const std::string& off = f.controls.texts[Control::Label17];
+        if (r.db == 0 && r.dlambda == 0)
+            EXPECT_EQ(off, "Letzter Versuch: b um 0,00 und λ um 0,0 Grad daneben.");
+        else
+            EXPECT_NE(off.find(r.db != 0 ? "b um 0,2" : "λ um 2"), std::string::npos) << off;
+    }
+}
+
+TEST(Puzzle, ExampleSolutionNamesThePlanetAndLeavingRestoresTheWindow)
+{
+    fake::Started f;
+    controller::Window& w = f.window;
+    w.Edit5Enter(" 1 ");
+    EXPECT_EQ(w.puzzle().number, 1);
+    EXPECT_EQ(f.controls.texts[Control::Label16], "Rätsel 1: Finde b und λ der grünen Kurve.");
+    w.Button20Click();
+    EXPECT_EQ(f.controls.texts[Control::Label16], "Lösung (HAT-P-14 b): b = 0,9, λ = 189 Grad.");
+    EXPECT_EQ(f.controls.texts[Control::Label17], "Noch kein Versuch.");
+    // Löschen keeps the target; Beenden takes it away with the panel.
+    w.Button4Click();
+    EXPECT_GT(greenPixels(f.controls.curve), 0u);
+    w.Button21Click();
+    EXPECT_FALSE(w.puzzleActive());
+    EXPECT_FALSE(f.controls.visible(Control::Panel11));
+    EXPECT_TRUE(f.controls.curve.empty());
+    w.Button3Click(); // a run afterwards reports nothing
+    EXPECT_FALSE(w.lastPuzzleDistance().has_value() && w.puzzleActive());
+    // A new puzzle takes a number of its own; a bad number is refused and the field restored.
+    w.Button18Click();
+    const int first = w.puzzle().number;
+    EXPECT_GT(first, 10);
+    w.Button19Click();
+    EXPECT_NE(w.puzzle().number, first);
+    for (const char* bad : {"0", "10000", "abc", "", "-5", "1,5"}) {
+        const int before = f.controls.restored[Control::Edit5];
+        const int number = w.puzzle().number;
+        w.Edit5Enter(bad);
+        EXPECT_EQ(w.puzzle().number, number) << bad;
+        EXPECT_EQ(f.controls.restored[Control::Edit5], before + 1) << bad;
+        EXPECT_EQ(f.controls.messages.back(), "Rätsel gibt es mit den Nummern 1 bis 9999.");
+    }
+}
+
+// A puzzle started during a run: the run goes on along the user's path, its curve continues
+// from its own last point in black, and its distance is reported when it ends.
+TEST(Puzzle, WorksDuringARun)
+{
+    fake::Started f;
+    controller::Window& w = f.window;
+    f.controls.at(200, [&] { w.StartPuzzle(17); });
+    f.controls.at(400, [&] { w.Edit2Enter("45"); });
+    w.Button3Click();
+    EXPECT_TRUE(w.lastPuzzleDistance().has_value());
+    EXPECT_EQ(pathOf(w.TransitState), model::crossingPath(0.5, 45)); // b of the path in force
+    ASSERT_NE(w.drawnSteps().lastSettingsOfRun(1), nullptr);
+    EXPECT_EQ(w.drawnSteps().lastSettingsOfRun(1)->startX, model::crossingPath(0.5, 45).startX);
+}
+
+// Typed b and lambda: the path is the crossing they give, the fields show its computed values;
+// anything else is refused with a message and the field gets its old text back.
+TEST(TypedPath, TableOfTypedValues)
+{
+    struct Row {
+        Control field;
+        const char* typed;
+        model::PathPoints path; // expected, or all 0: refused
+        const char* b;          // Edit1 afterwards (refused: unchanged)
+        const char* lambda;     // Edit2 afterwards
+        const char* message;    // or empty
+    };
+    const model::PathPoints refused{};
+    // The value not typed is that of the path in force: here the start-up path's b and lambda
+    // as its pixels give them (0.50096 and 30.003).
+    const double b = model::CalcImpactParameter(25, 280, 1168, -380);
+    const double l = model::CalcSpinOrbitAngle(25, 280, 1168, -380);
+    const std::vector<Row> rows = {
+        {Control::Edit1, "0,5", model::crossingPath(0.5, l), "0,50", "30,0", ""},
+        {Control::Edit1, "0.5", model::crossingPath(0.5, l), "0,50", "30,0", ""},
+        {Control::Edit1, " 0 ", model::crossingPath(0, l), "0,00", "30,0", ""},
+        {Control::Edit1, "1,2", model::crossingPath(1.2, l), "1,20", "30,0", ""},
+        {Control::Edit1, "1,21", refused, "", "", "b muss zwischen 0 und 1,2 liegen."},
+        {Control::Edit1, "-0,1", refused, "", "", "b muss zwischen 0 und 1,2 liegen."},
+        {Control::Edit1, "abc", refused, "", "", "„abc“ ist keine Zahl."},
+        {Control::Edit1, "0,5,1", refused, "", "", "„0,5,1“ ist keine Zahl."},
+        {Control::Edit1, "", refused, "", "", "„“ ist keine Zahl."},
+        {Control::Edit1, "1e-1", refused, "", "", "„1e-1“ ist keine Zahl."},
+        {Control::Edit2, "0", model::crossingPath(b, 0), "0,50", "0,0", ""},
+        {Control::Edit2, "90", model::crossingPath(b, 90), "0,50", "90,0", ""},
+        {Control::Edit2, "212,5", model::crossingPath(b, 212.5), "0,50", "212,5", ""},
+        {Control::Edit2, "359.9", model::crossingPath(b, 359.9), "0,50", "359,9", ""},
+        {Control::Edit2, "360", model::crossingPath(b, 360), "0,50", "0,0", ""},
+        {Control::Edit2, "360,1", refused, "", "", "λ muss zwischen 0 und 360 Grad liegen."},
+        {Control::Edit2, "-30", refused, "", "", "λ muss zwischen 0 und 360 Grad liegen."},
+        {Control::Edit2, "30°", refused, "", "", "„30°“ ist keine Zahl."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        fake::Started f;
+        controller::Window& w = f.window;
+        const model::PathPoints before = pathOf(w.TransitState);
+        const std::string b0 = f.controls.texts[Control::Edit1];
+        const std::string l0 = f.controls.texts[Control::Edit2];
+        if (r.field == Control::Edit1)
+            w.Edit1Enter(r.typed);
+        else
+            w.Edit2Enter(r.typed);
+        if (r.path == refused) {
+            EXPECT_EQ(pathOf(w.TransitState), before);
+            EXPECT_EQ(f.controls.texts[Control::Edit1], b0);
+            EXPECT_EQ(f.controls.texts[Control::Edit2], l0);
+            EXPECT_EQ(f.controls.restored[r.field], 1);
+            ASSERT_EQ(f.controls.messages.size(), 1u);
+            EXPECT_EQ(f.controls.messages[0], r.message);
+            continue;
+        }
+        EXPECT_TRUE(f.controls.messages.empty());
+        EXPECT_EQ(pathOf(w.TransitState), r.path);
+        EXPECT_EQ(f.controls.texts[Control::Edit1], r.b);
+        EXPECT_EQ(f.controls.texts[Control::Edit2], r.lambda);
+        const model::PathPoints& p = r.path;
+        // The start lies on the view's edge circle, inside the view, as the examples' starts.
+        const double r0 = std::hypot(p.startX - 260, p.startY - 260);
+        EXPECT_GE(r0, 233);
+        EXPECT_LE(r0, 281);
+        EXPECT_FALSE(model::outsideView(p.startX, p.startY));
+    }
+}
+
+// Which side: seen in the direction of travel, the line passes the centre on its left.
+TEST(TypedPath, LinePassesTheCentreOnItsLeft)
+{
+    const model::PathPoints right = model::crossingPath(0.5, 0);
+    EXPECT_LT(right.startY, 260); // rightwards: above the centre
+    EXPECT_EQ(right.startY, 160);
+    const model::PathPoints up = model::crossingPath(0.5, 90);
+    EXPECT_EQ(up.startX, 160); // upwards: left of it
+    const model::PathPoints left = model::crossingPath(0.5, 180);
+    EXPECT_EQ(left.startY, 360); // leftwards: below it
+    // Typing b then lambda keeps the typed b, not the one the pixels give.
+    fake::Started f;
+    f.window.Edit1Enter("0,37");
+    f.window.Edit2Enter("123");
+    EXPECT_EQ(pathOf(f.window.TransitState), model::crossingPath(0.37, 123));
+    // Escape leaves the field with its old text, the focus back on START.
+    f.window.EditEscape(Control::Edit2);
+    EXPECT_EQ(f.controls.restored[Control::Edit2], 1);
+    EXPECT_EQ(f.controls.focus, Control::Button3);
+}
+
+} // namespace
