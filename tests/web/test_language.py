@@ -10,12 +10,15 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browser  # noqa: E402
+import engines  # noqa: E402
+
+LAYOUT = (1121, 745)  # the window's size
 
 
 def main():
     web_dir = sys.argv[1] if len(sys.argv) > 1 else "build-web"
-    d = browser.start()
+    engine = engines.start("chromium", *LAYOUT)
+    d = engine.driver
     faults = []
 
     def js(script):
@@ -36,7 +39,7 @@ def main():
     text = lambda name: js("return document.getElementById('%s').textContent" % name)  # noqa: E731
     value = lambda name: js("return document.getElementById('%s').value" % name)  # noqa: E731
     try:
-        d.get(browser.page_url(web_dir) + "?lang=en")
+        engine.open(engines.page_url(web_dir) + "?lang=en", *LAYOUT)
         until(lambda: js("return VeltranoPage.state.ready && VeltranoPage.state.idle"), "ready")
         expect("page language", js("return document.documentElement.lang"), "en")
         expect("information page's button", text("Button9"), "Close info box")
@@ -59,7 +62,7 @@ def main():
         expect("lambda in German", value("Edit2"), "0,87")
         expect("switch in German", text("LanguageSwitch"), "Deutsch | English")
     finally:
-        browser.stop(d)
+        engine.quit()
     for fault in faults:
         print(fault)
     print("page in English: %s" % ("failed" if faults else "passed"))

@@ -8,6 +8,7 @@ test_page.py BUILD_WEB_DIR NATIVE_BUILD_DIR [ENGINE ...]   (all three when none 
 
 import functools
 import http.server
+import json
 import os
 import struct
 import subprocess
@@ -88,7 +89,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class LanguageTests:
-    """What the browser says its language is never keeps the page from starting."""
+    """What the browser says its language is never keeps the page from starting; the page speaks
+    the browser's language where it has it (with its decimal separator), else German."""
 
     def test_starts_under_any_browser_language(self):
         cases = [("C", "0,50"), ("", "0,50"), ("xx-Invalid", "0,50"), ("de-DE", "0,50"),
@@ -97,7 +99,8 @@ class LanguageTests:
             with self.subTest(language=language):
                 script = self.engine.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
                     "source": "Object.defineProperty(Navigator.prototype, 'language', {get: () => %r});"
-                              % language})
+                              "Object.defineProperty(Navigator.prototype, 'languages', {get: () => %s});"
+                              % (language, json.dumps([language] if language else []))})
                 try:
                     self.open()
                     self.assertEqual(self.js("return navigator.language"), language)

@@ -54,6 +54,7 @@ class TestLanguage : public QObject
     void englishIsCompiledIn();
     void everyTextFitsItsControlInEnglish();
     void switchingDuringARunChangesOnlyTheTexts();
+    void puzzlePanelFollowsTheLanguage();
 
   private:
     std::unique_ptr<TForm1> m_form;
@@ -178,6 +179,38 @@ void TestLanguage::switchingDuringARunChangesOnlyTheTexts()
     // Back in German: every text as at the start.
     QCOMPARE(texts(*m_form), germanTexts);
     QCOMPARE(m_form->ui.Edit1->text(), QStringLiteral("0,69"));
+}
+
+// The puzzle panel's lines, made by the controller with numbers in them, are written again in the
+// new language, and the longest of them (an example's solution, an attempt) fit the panel.
+void TestLanguage::puzzlePanelFollowsTheLanguage()
+{
+    QVERIFY(showWithInformationClosed(*m_form));
+    m_form->behaviour.StartPuzzle(7); // an example planet: the solution names it
+    QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->ui.Button20, Qt::LeftButton); // Auflösen
+    QVERIFY(m_form->ui.Label16->text().startsWith(QStringLiteral("Lösung (HD 189733 b): b = 0,")));
+    QVERIFY(m_form->ui.Label18->text().startsWith(QStringLiteral("Versuch 1: Abstand ")));
+
+    language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    QVERIFY2(
+        m_form->ui.Label16->text().startsWith(QStringLiteral("Solution (HD 189733 b): b = 0.")),
+        qPrintable(m_form->ui.Label16->text()));
+    QVERIFY(m_form->ui.Label17->text().startsWith(QStringLiteral("Last attempt: b off by ")));
+    QVERIFY(m_form->ui.Label18->text().startsWith(QStringLiteral("Attempt 1: distance ")));
+    QCOMPARE(m_form->ui.Button20->text(), QStringLiteral("Solve"));
+    const QRect panel(QPoint(0, 0), m_form->ui.Panel11->size());
+    for (QLabel* line : {m_form->ui.Label16, m_form->ui.Label17, m_form->ui.Label18}) {
+        const QRect text(line->geometry().topLeft(),
+                         QSize(line->fontMetrics().horizontalAdvance(line->text()),
+                               line->fontMetrics().height()));
+        QVERIFY2(panel.contains(text), qPrintable(line->text()));
+    }
+
+    language::apply(QStringLiteral("de"));
+    QCoreApplication::processEvents();
+    QVERIFY(m_form->ui.Label16->text().startsWith(QStringLiteral("Lösung (HD 189733 b): b = 0,")));
 }
 
 QTEST_MAIN(TestLanguage)
