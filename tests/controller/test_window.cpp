@@ -464,7 +464,7 @@ TEST(Tempo, LateStepsCatchUpABoundedTimeThenTheScheduleStartsAfresh)
         SCOPED_TRACE(stall);
         fake::Started f;
         controller::Window& w = f.window;
-        f.controls.at(20, [&] { f.controls.clock += stall; });
+        f.controls.at(20, [&f, stall = stall] { f.controls.clock += stall; });
         w.Button3Click();
         const auto& times = f.controls.stepTimes;
         ASSERT_GT(times.size(), 400u);
