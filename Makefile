@@ -87,7 +87,7 @@ serve: web
 # (the examples, every radius, limb darkening, speeds, start points outside the view) and random
 # paths; it prints the time per run of each. Both fail alike on one table of failures (closed
 # standard output, a reader that has gone, long and non-UTF-8 names). Then the page in Chromium,
-# Firefox ESR and WebKitGTK (side by side, one browser session each) against the desktop's
+# Firefox ESR and WebKitGTK (one after another, one browser session each) against the desktop's
 # behaviour run natively: start, a run's curve pixel for pixel, drags with the mouse and a finger,
 # an example, Pause/Schritt/Weiter, a run in a hidden page, junk pushed into the page's queue.
 # `make test-web WEB_ENGINES=firefox` runs one.

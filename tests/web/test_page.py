@@ -517,7 +517,8 @@ def run(engine):
 
 
 def main():
-    """One engine runs here; several run side by side, each in a process of its own."""
+    """One engine runs here; several run one after another, each in a process of its own (side
+    by side on two cores the three browsers starve each other's paced runs)."""
     global WEB_DIR, NATIVE_DIR, ENGINES
     if len(sys.argv) >= 3:
         WEB_DIR, NATIVE_DIR = sys.argv[1], sys.argv[2]
@@ -525,12 +526,11 @@ def main():
     if len(ENGINES) == 1:
         sys.exit(0 if run(ENGINES[0]) else 1)
     started = time.monotonic()
-    jobs = [(e, subprocess.Popen([sys.executable, os.path.abspath(__file__), WEB_DIR, NATIVE_DIR, e],
-                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)) for e in ENGINES]
     ok = True
-    for engine, job in jobs:
-        output = job.communicate()[0]
-        print(output, end="")
+    for engine in ENGINES:
+        job = subprocess.run([sys.executable, os.path.abspath(__file__), WEB_DIR, NATIVE_DIR, engine],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        print(job.stdout, end="", flush=True)
         ok = ok and job.returncode == 0
     print("page tests in %s: %s (%.0f s)" % (", ".join(ENGINES), "passed" if ok else "FAILED",
                                             time.monotonic() - started))
