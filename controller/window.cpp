@@ -347,8 +347,8 @@ void Window::showSources() { c.setVisible(Control::Sources, true); }
 
 void Window::closeSources() { c.setVisible(Control::Sources, false); }
 
-// Shows the measured-data picture of the selected example. The radio buttons form one group,
-// so at most one is selected, and every change of selection hides the pictures first.
+// Shows the measured-data picture of the selected example. The examples' radio buttons form one
+// group, so at most one is selected, and every change of selection hides the pictures first.
 void Window::showMeasured()
 {
     for (const model::CatalogueEntry& entry : model::kCatalogue)

@@ -1,6 +1,6 @@
 #pragma once
-// The behaviour of the main window, free of any toolkit: every handler under the name of its
-// control and event, the transit run with its message yields, pause, nested runs, path input,
+// The behaviour of the main window, free of any toolkit: what every control does (the controls
+// and their events in control_table.h), the transit run with its message yields, pause, nested runs, path input,
 // the examples and the star settings. It works on the shared state TransitState and reaches its
 // controls only through the Controls interface.
 
