@@ -1,8 +1,8 @@
 #pragma once
 // The behaviour of the main window, free of any toolkit: what every control does (the controls
-// and their events in control_table.h), the transit run with its message yields, pause, nested runs, path input,
-// the examples and the star settings. It works on the shared state TransitState and reaches its
-// controls only through the Controls interface.
+// and their events in control_table.h), the transit run with its message yields, pause, nested
+// runs, path input, the examples and the star settings. It works on the shared state TransitState
+// and reaches its controls only through the Controls interface.
 
 #include "controller/controls.h"
 #include "model/catalogue.h"
