@@ -11,10 +11,10 @@ namespace
 
 Control numbered(const char* prefix, int n)
 {
-    Control found{};
-    if (!findControl(prefix + std::to_string(n), found))
+    const std::optional<Control> found = findControl(prefix + std::to_string(n));
+    if (!found)
         std::abort(); // the catalogue names a control the table does not have
-    return found;
+    return *found;
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace controller
@@ -152,15 +154,13 @@ constexpr const ControlEntry& entryOf(Control control)
 // The control's name in the layout ("Button3", "PaintBox2", ...), with its terminating zero.
 constexpr const char* controlName(Control control) { return entryOf(control).name.data(); }
 
-// The control of that layout name; false if the table has none.
-constexpr bool findControl(std::string_view name, Control& found)
+// The control of that layout name, if the table has it.
+constexpr std::optional<Control> findControl(std::string_view name)
 {
     for (const ControlEntry& e : kControlTable)
-        if (e.name == name) {
-            found = e.control;
-            return true;
-        }
-    return false;
+        if (e.name == name)
+            return e.control;
+    return std::nullopt;
 }
 
 // The radio buttons of a group, counted from 0 in the order of the table.
@@ -176,7 +176,7 @@ constexpr Control groupMember(ControlGroup group, int index)
     for (const ControlEntry& e : kControlTable)
         if (e.group == group && index-- == 0)
             return e.control;
-    return Control::Button1; // beyond the group: never asked for
+    std::abort(); // beyond the group
 }
 // Its place in its group; -1 for a control of no group.
 constexpr int groupIndex(Control control)

@@ -37,7 +37,6 @@
 #include <cerrno>
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <utility>
 
 using controller::Control;

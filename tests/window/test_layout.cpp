@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -483,10 +484,10 @@ void TestLayout::tableOfControlsMatchesTheLayout()
         auto* edit = qobject_cast<QLineEdit*>(w);
         if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QScrollBar*>(w) && !edit)
             continue;
-        controller::Control control{};
-        QVERIFY2(controller::findControl(w->objectName().toStdString(), control),
-                 qPrintable(w->objectName() + " is not in the table of controls"));
-        const controller::ControlEvent event = controller::entryOf(control).event;
+        const std::optional<controller::Control> control =
+            controller::findControl(w->objectName().toStdString());
+        QVERIFY2(control, qPrintable(w->objectName() + " is not in the table of controls"));
+        const controller::ControlEvent event = controller::entryOf(*control).event;
         QCOMPARE(event == controller::ControlEvent::None, edit != nullptr && edit->isReadOnly());
     }
     const std::pair<QButtonGroup*, controller::ControlGroup> groups[] = {
