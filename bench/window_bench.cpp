@@ -175,7 +175,7 @@ int runs(int argc, char** argv, int count)
     long rssAfterFirst = 0;
     int steps = 0;
     for (int i = 1; i <= count; ++i) {
-        const int stepsBefore = form.stepCount();
+        const int stepsBefore = form.behaviour.stepCount();
         const int paintsBefore = view.paints;
         QElapsedTimer clock;
         clock.start();
@@ -184,7 +184,7 @@ int runs(int argc, char** argv, int count)
         wallMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         QCoreApplication::processEvents(); // the main loop between two runs
         paints.push_back(view.paints - paintsBefore);
-        steps = form.stepCount() - stepsBefore;
+        steps = form.behaviour.stepCount() - stepsBefore;
         if (i == 1)
             rssAfterFirst = statusKb("VmRSS");
     }

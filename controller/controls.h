@@ -3,63 +3,20 @@
 // window, a web page) implements it; the behaviour in window.h drives it and never sees a
 // toolkit.
 
+#include "controller/control_table.h"
 #include "model/picture.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace controller
 {
 
-// The controls the handlers touch, under their names in the layout: one list gives both the
-// enumeration and the names.
-// clang-format off
-#define VELTRANO_CONTROLS(X) \
-    X(Button1) X(Button2) X(Button3) X(Button4) X(Button5) X(Button6) X(Button7) X(Button8) \
-    X(Button9) X(Button10) X(Button11) X(Button12) X(Button13) X(Button14) X(Button15) \
-    X(Button16) X(Button17) \
-    X(CheckBox1) \
-    X(Edit1) X(Edit2) X(Edit3) X(Edit4) \
-    X(Image1) X(Image2) X(Image3) X(Image4) X(Image5) X(Image6) X(Image7) X(Image8) X(Image9) \
-    X(Image10) X(Image11) X(Image12) X(Image13) \
-    X(Panel3) X(Panel6) X(Panel7) \
-    X(PaintBox2) X(PaintBox3) \
-    X(RadioButton1) X(RadioButton2) X(RadioButton3) X(RadioButton4) X(RadioButton5) \
-    X(RadioButton6) X(RadioButton7) X(RadioButton8) X(RadioButton9) X(RadioButton10) \
-    X(RadioButton11) X(RadioButton12) X(RadioButton13) X(RadioButton14) \
-    X(ScrollBar1) X(ScrollBar2) \
-    X(Shape1) \
-    X(Button18) X(Button19) X(Button20) X(Button21) X(Edit5) \
-    X(Label16) X(Label17) X(Label18) X(Label19) X(Label20) X(Panel11)
-// clang-format on
-
-enum class Control {
-#define VELTRANO_CONTROL_ENUM(name) name,
-    VELTRANO_CONTROLS(VELTRANO_CONTROL_ENUM)
-#undef VELTRANO_CONTROL_ENUM
-};
-
-#define VELTRANO_CONTROL_ONE(name) +1
-inline constexpr int kControlCount = 0 VELTRANO_CONTROLS(VELTRANO_CONTROL_ONE);
-#undef VELTRANO_CONTROL_ONE
-
-// RadioButtonN and ImageN by their running number.
-Control radioButton(int n);
-Control image(int n);
-// The control's name in the layout ("Button3", "PaintBox2", ...).
-const char* controlName(Control control);
-
 // Microseconds on a clock that never goes back; only differences count.
 using Micros = long long;
 inline constexpr Micros kNoDeadline = 0x7fffffffffffffffLL;
 
-struct Rgb {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+using Rgb = model::Rgb;
 
 // What can be saved of the curve panel and the star view.
 enum class Export {
@@ -83,8 +40,8 @@ class Controls
     virtual bool focused(Control control) const = 0;
 
     // A check box's or radio button's state. Setting a state that differs from the present one
-    // raises the control's change event at once, before the call returns, as a click does; the
-    // radio buttons form one group, in which at most one is checked.
+    // raises the control's change event at once, before the call returns, as a click does; of
+    // the radio buttons of a group at most one is checked (setCheckState in window.h).
     virtual bool checked(Control control) const = 0;
     virtual void setChecked(Control control, bool checked) = 0;
 

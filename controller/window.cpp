@@ -13,27 +13,8 @@
 namespace controller
 {
 
-const char* controlName(Control control)
-{
-    static constexpr const char* kNames[kControlCount] = {
-#define VELTRANO_CONTROL_NAME(name) #name,
-        VELTRANO_CONTROLS(VELTRANO_CONTROL_NAME)
-#undef VELTRANO_CONTROL_NAME
-    };
-    return kNames[static_cast<int>(control)];
-}
-
-Control radioButton(int n)
-{
-    return static_cast<Control>(static_cast<int>(Control::RadioButton1) + n - 1);
-}
-
-Control image(int n) { return static_cast<Control>(static_cast<int>(Control::Image1) + n - 1); }
-
 namespace
 {
-
-Tempo g_startTempo = Tempo::Normal;
 
 // The star view lies at (8, 8) in the window: star-view point (x, y) is window point
 // (x + 8, y + 8).
@@ -53,8 +34,6 @@ constexpr Rgb kBlack{0, 0, 0};
 
 } // namespace
 
-void setStartTempoForTests(Tempo tempo) { g_startTempo = tempo; }
-
 Micros stepInterval(Tempo tempo)
 {
     switch (tempo) {
@@ -70,9 +49,139 @@ Micros stepInterval(Tempo tempo)
     return 0;
 }
 
-Control tempoButton(Tempo tempo) { return radioButton(11 + static_cast<int>(tempo)); }
+static_assert(groupSize(ControlGroup::Tempo) == static_cast<int>(kFastest) + 1,
+              "one radio button for every tempo");
 
-Window::Window(Controls& controls) : c(controls) {}
+Control tempoButton(Tempo tempo)
+{
+    return groupMember(ControlGroup::Tempo, static_cast<int>(tempo));
+}
+
+Window::Window(Controls& controls, Tempo startTempo) : c(controls), m_startTempo(startTempo) {}
+
+// ---------------------------------------------------------------------------------------------
+// The controls' events
+
+void Window::clicked(Control control)
+{
+    switch (control) {
+    case Control::ClearCurve:
+        clearCurve();
+        break;
+    case Control::End:
+        quit();
+        break;
+    case Control::Start:
+        startRun();
+        break;
+    case Control::ClearAll:
+        clearAll();
+        break;
+    case Control::Info:
+        showInformation();
+        break;
+    case Control::Pause:
+        pause();
+        break;
+    case Control::Resume:
+        resume();
+        break;
+    case Control::Back:
+        backToStart();
+        break;
+    case Control::CloseInformation:
+        closeInformation();
+        break;
+    case Control::ShowMeasured:
+        showMeasured();
+        break;
+    case Control::CloseMeasured:
+        closeMeasured();
+        break;
+    case Control::ShowTip:
+        showTip();
+        break;
+    case Control::ShowSources:
+        showSources();
+        break;
+    case Control::CloseTip:
+        closeTip();
+        break;
+    case Control::CloseSources:
+        closeSources();
+        break;
+    case Control::Step:
+        singleStep();
+        break;
+    case Control::FullScreen:
+        switchFullScreen();
+        break;
+    case Control::Puzzle:
+    case Control::NewPuzzle:
+        newPuzzle();
+        break;
+    case Control::Reveal:
+        revealPuzzle();
+        break;
+    case Control::EndPuzzle:
+        endPuzzle();
+        break;
+    default:
+        break; // no button
+    }
+}
+
+void Window::changed(Control control)
+{
+    switch (entryOf(control).group) {
+    case ControlGroup::Examples:
+        for (const model::CatalogueEntry& entry : model::kCatalogue)
+            if (radioButton(entry.radioButton) == control)
+                LoadExample(entry);
+        return;
+    case ControlGroup::Tempo:
+        SetTempo(static_cast<Tempo>(groupIndex(control)));
+        return;
+    case ControlGroup::None:
+        break;
+    }
+    if (control == Control::LimbDarkening)
+        limbDarkeningChanged();
+    else if (control == Control::RotationSpeed)
+        rotationSpeedChanged();
+    else if (control == Control::PlanetSize)
+        planetSizeChanged();
+}
+
+void Window::entered(Control field, std::string_view typed)
+{
+    if (field == Control::ImpactParameter)
+        enterB(typed);
+    else if (field == Control::SpinOrbitAngle)
+        enterLambda(typed);
+    else if (field == Control::PuzzleNumber)
+        enterPuzzleNumber(typed);
+}
+
+void setCheckState(Window& window, Control control, bool on,
+                   const std::function<bool(Control)>& checked,
+                   const std::function<void(Control, bool)>& set)
+{
+    if (checked(control) == on)
+        return;
+    set(control, on);
+    const ControlGroup group = entryOf(control).group;
+    if (group != ControlGroup::None) {
+        if (!on)
+            return;
+        for (int i = 0; i < groupSize(group); ++i) {
+            const Control other = groupMember(group, i);
+            if (other != control && checked(other))
+                set(other, false);
+        }
+    }
+    window.changed(control);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Routines shared by the handlers
@@ -81,14 +190,14 @@ void Window::PlacePlanet()
 {
     const int radius = TransitState.PlanetRadius;
     m_markerSize = 2 * radius;
-    c.setBounds(Control::Shape1, TransitState.StartX - radius + kViewOffset,
+    c.setBounds(Control::Planet, TransitState.StartX - radius + kViewOffset,
                 TransitState.StartY - radius + kViewOffset, m_markerSize, m_markerSize);
 }
 
 void Window::HideMeasurements()
 {
-    for (int n = 4; n <= 13; ++n)
-        c.setVisible(image(n), false);
+    for (const model::CatalogueEntry& entry : model::kCatalogue)
+        c.setVisible(image(entry.measuredImage), false);
 }
 
 void Window::UnselectExamples()
@@ -100,14 +209,14 @@ void Window::UnselectExamples()
 void Window::ShowStar(const model::Picture& star)
 {
     ++m_starRebuilds;
-    m_view = model::ShowStar(star, c.position(Control::ScrollBar1));
-    c.showPicture(Control::Image3, m_view);
+    m_view = model::ShowStar(star, c.position(Control::RotationSpeed));
+    c.showPicture(Control::StarView, m_view);
 }
 
 void Window::DrawPath()
 {
-    c.moveTo(Control::PaintBox3, TransitState.StartX, TransitState.StartY);
-    c.lineTo(Control::PaintBox3, TransitState.EndX, TransitState.EndY);
+    c.moveTo(Control::Path, TransitState.StartX, TransitState.StartY);
+    c.lineTo(Control::Path, TransitState.EndX, TransitState.EndY);
 }
 
 void Window::BlankOutputFields() { ShowOutputFields(Outputs::Blank); }
@@ -120,20 +229,24 @@ void Window::ShowOutputFields(Outputs what)
     case Outputs::Layout:
         break;
     case Outputs::Blank:
-        c.setText(Control::Edit1, model::kBlankField);
-        c.setText(Control::Edit2, model::kBlankField);
+        c.setText(Control::ImpactParameter, model::kBlankField);
+        c.setText(Control::SpinOrbitAngle, model::kBlankField);
         break;
     case Outputs::StartPath:
-        c.setText(Control::Edit1, model::formatFixed(TransitState.ImpactParameter, 2, separator));
-        c.setText(Control::Edit2, "30");
+        c.setText(Control::ImpactParameter,
+                  model::formatFixed(TransitState.ImpactParameter, 2, separator));
+        c.setText(Control::SpinOrbitAngle, "30");
         break;
     case Outputs::DrawnPath:
-        c.setText(Control::Edit1, model::formatFixed(TransitState.ImpactParameter, 2, separator));
-        c.setText(Control::Edit2, model::formatFixed(TransitState.SpinOrbitAngle, 1, separator));
+        c.setText(Control::ImpactParameter,
+                  model::formatFixed(TransitState.ImpactParameter, 2, separator));
+        c.setText(Control::SpinOrbitAngle,
+                  model::formatFixed(TransitState.SpinOrbitAngle, 1, separator));
         break;
     case Outputs::Example:
-        c.setText(Control::Edit2, model::formatGeneral(TransitState.ExampleAngle, separator));
-        c.setText(Control::Edit1, model::formatGeneral(m_shownExample->b, separator));
+        c.setText(Control::SpinOrbitAngle,
+                  model::formatGeneral(TransitState.ExampleAngle, separator));
+        c.setText(Control::ImpactParameter, model::formatGeneral(m_shownExample->b, separator));
         break;
     }
 }
@@ -162,24 +275,24 @@ void Window::FormCreate()
     // values, so they are never stored in a lossy form.
     m_plainStar = model::makeStarPicture(model::StarKind::Plain);
     m_limbStar = model::makeStarPicture(model::StarKind::LimbDarkened);
-    c.showPicture(Control::Image2, m_plainStar);
-    c.showPicture(Control::Image1, m_limbStar);
+    c.showPicture(Control::PlainStar, m_plainStar);
+    c.showPicture(Control::LimbStar, m_limbStar);
     TransitState.Paused = false;
     TransitState.PlanetRadius = 20; // ScrollBar2 at 20 and "100 %" in Edit3 stand for it
-    c.setChecked(tempoButton(g_startTempo), true);
+    c.setChecked(tempoButton(m_startTempo), true);
 }
 
 void Window::FormActivate()
 {
     // The information page covers the window at start: the keyboard reaches only it, so Enter or
     // Space closes it and starts nothing unseen behind it.
-    c.setFocus(m_informationShown ? Control::Button9 : Control::Button3);
+    c.setFocus(m_informationShown ? Control::CloseInformation : Control::Start);
     m_view = m_plainStar; // the plain star itself, at (0, 0), not blended
-    c.showPicture(Control::Image3, m_view);
+    c.showPicture(Control::StarView, m_view);
     TransitState.StartX = 25;
     TransitState.StartY = 280;
-    c.refresh(Control::PaintBox3);
-    c.setVisible(Control::Shape1, true);
+    c.refresh(Control::Path);
+    c.setVisible(Control::Planet, true);
     PlacePlanet();
     const model::EndPoint end = model::SetDefaultPath(TransitState.StartX, TransitState.StartY);
     TransitState.EndX = end.x;
@@ -206,62 +319,62 @@ void Window::FormClose()
 // ---------------------------------------------------------------------------------------------
 // Information, tip, sources and measured data
 
-void Window::Button5Click()
+void Window::showInformation()
 {
     m_informationShown = true;
-    c.setVisible(Control::Panel3, true);
-    c.setFocus(Control::Button9);
+    c.setVisible(Control::Information, true);
+    c.setFocus(Control::CloseInformation);
 }
 
-void Window::Button9Click()
+void Window::closeInformation()
 {
     m_informationShown = false;
-    c.setVisible(Control::Panel3, false);
+    c.setVisible(Control::Information, false);
     // The repaint of what the page uncovers shows the star view without any line: lines drawn
     // there before are gone with the page, so the view shows only the path drawn next.
-    c.clearLayer(Control::PaintBox3);
+    c.clearLayer(Control::Path);
     c.processMessages();
     DrawPath();
     PlacePlanet();
-    c.setFocus(Control::Button3); // not on "Info", where Enter would open the page again
+    c.setFocus(Control::Start); // not on "Info", where Enter would open the page again
 }
 
-void Window::Button12Click() { c.setVisible(Control::Panel6, true); }
+void Window::showTip() { c.setVisible(Control::Tip, true); }
 
-void Window::Button14Click() { c.setVisible(Control::Panel6, false); }
+void Window::closeTip() { c.setVisible(Control::Tip, false); }
 
-void Window::Button13Click() { c.setVisible(Control::Panel7, true); }
+void Window::showSources() { c.setVisible(Control::Sources, true); }
 
-void Window::Button15Click() { c.setVisible(Control::Panel7, false); }
+void Window::closeSources() { c.setVisible(Control::Sources, false); }
 
-// Shows the measured-data picture of the selected example. The radio buttons form one group,
-// so at most one is selected, and every change of selection hides the pictures first.
-void Window::Button10Click()
+// Shows the measured-data picture of the selected example. The examples' radio buttons form one
+// group, so at most one is selected, and every change of selection hides the pictures first.
+void Window::showMeasured()
 {
     for (const model::CatalogueEntry& entry : model::kCatalogue)
         if (c.checked(radioButton(entry.radioButton)))
             c.setVisible(image(entry.measuredImage), true);
 }
 
-void Window::Button11Click() { HideMeasurements(); }
+void Window::closeMeasured() { HideMeasurements(); }
 
 // ---------------------------------------------------------------------------------------------
 // Star view
 
-void Window::CheckBox1Click()
+void Window::limbDarkeningChanged()
 {
-    ShowStar(c.checked(Control::CheckBox1) ? m_limbStar : m_plainStar);
+    ShowStar(c.checked(Control::LimbDarkening) ? m_limbStar : m_plainStar);
     // The repaint of the rebuilt view wipes the path line; it is drawn again below.
-    c.clearLayer(Control::PaintBox3);
+    c.clearLayer(Control::Path);
     c.processMessages();
     DrawPath();
 }
 
-void Window::ScrollBar1Change()
+void Window::rotationSpeedChanged()
 {
-    ShowStar(c.checked(Control::CheckBox1) ? m_limbStar : m_plainStar);
-    c.setText(Control::Edit4, model::percentText(c.position(Control::ScrollBar1)));
-    c.clearLayer(Control::PaintBox3);
+    ShowStar(c.checked(Control::LimbDarkening) ? m_limbStar : m_plainStar);
+    c.setText(Control::RotationSpeedText, model::percentText(c.position(Control::RotationSpeed)));
+    c.clearLayer(Control::Path);
     c.processMessages();
     DrawPath();
 }
@@ -269,7 +382,7 @@ void Window::ScrollBar1Change()
 // ---------------------------------------------------------------------------------------------
 // Transit run
 
-void Window::Button3Click()
+void Window::startRun()
 {
     ShowWeiter(false);
     TransitState.Paused = false;
@@ -291,10 +404,10 @@ void Window::RunTransit()
     const int run = ++m_runsOnPanel;
     int stepInRun = 0;
     const model::BaselineEnds& baseline = model::kCurveBaseline;
-    c.setPen(Control::PaintBox2, kSilver);
-    c.moveTo(Control::PaintBox2, baseline.x0, baseline.y0);
-    c.lineTo(Control::PaintBox2, baseline.x1, baseline.y1);
-    c.setPen(Control::PaintBox2, kBlack);
+    c.setPen(Control::Curve, kSilver);
+    c.moveTo(Control::Curve, baseline.x0, baseline.y0);
+    c.lineTo(Control::Curve, baseline.x1, baseline.y1);
+    c.setPen(Control::Curve, kBlack);
 
     double t = 0.0;
     bool firstStep = true;
@@ -312,15 +425,16 @@ void Window::RunTransit()
         const int planetY = TransitState.PlanetY;
         c.processMessages();
         const int radius = TransitState.PlanetRadius; // as it stands after the messages
-        c.setBounds(Control::Shape1, TransitState.PlanetX - radius + kViewOffset,
+        c.setBounds(Control::Planet, TransitState.PlanetX - radius + kViewOffset,
                     TransitState.PlanetY - radius + kViewOffset, m_markerSize, m_markerSize);
         const model::CurvePoint point = model::curvePoint(radius, sums.w, t);
         if (firstStep)
-            c.moveTo(Control::PaintBox2, point.x, point.y);
-        c.lineTo(Control::PaintBox2, point.x, point.y);
+            c.moveTo(Control::Curve, point.x, point.y);
+        c.lineTo(Control::Curve, point.x, point.y);
         m_drawn.add(
             {run, TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY,
-             radius, c.checked(Control::CheckBox1), c.position(Control::ScrollBar1), m_example},
+             radius, c.checked(Control::LimbDarkening), c.position(Control::RotationSpeed),
+             m_example},
             {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y});
         PauseWait(pace);
         t += model::kStepT;
@@ -395,8 +509,8 @@ void Window::PauseWait(Pace& pace)
 
 void Window::ShowWeiter(bool weiter)
 {
-    const Control shown = weiter ? Control::Button7 : Control::Button6;
-    const Control gone = weiter ? Control::Button6 : Control::Button7;
+    const Control shown = weiter ? Control::Resume : Control::Pause;
+    const Control gone = weiter ? Control::Pause : Control::Resume;
     // A hidden button cannot keep the keyboard focus; it goes to the button in its place, not
     // on to the next control, where Space would act on something else.
     const bool hadFocus = c.focused(gone);
@@ -407,19 +521,19 @@ void Window::ShowWeiter(bool weiter)
     m_weiterShown = weiter;
 }
 
-void Window::Button6Click()
+void Window::pause()
 {
     TransitState.Paused = true;
     ShowWeiter(true);
 }
 
-void Window::Button7Click()
+void Window::resume()
 {
     TransitState.Paused = false;
     ShowWeiter(false);
 }
 
-void Window::Button8Click()
+void Window::backToStart()
 {
     ShowWeiter(false);
     EndRunAtStepEnd(RunEnd::Return);
@@ -427,7 +541,7 @@ void Window::Button8Click()
     DrawPath();
 }
 
-void Window::Button2Click()
+void Window::quit()
 {
     EndRunAtStepEnd(RunEnd::Program);
     c.closeWindow();
@@ -435,26 +549,26 @@ void Window::Button2Click()
 
 void Window::ClearCurvePanel()
 {
-    c.refresh(Control::PaintBox2);
+    c.refresh(Control::Curve);
     m_drawn.clear();
     m_runsOnPanel = 0;
     if (m_puzzleOn)
         DrawPuzzleTarget();
 }
 
-void Window::Button4Click()
+void Window::clearAll()
 {
     ClearCurvePanel();
-    c.refresh(Control::PaintBox3);
+    c.refresh(Control::Path);
 }
 
-void Window::Button1Click() { ClearCurvePanel(); }
+void Window::clearCurve() { ClearCurvePanel(); }
 
-void Window::ScrollBar2Change()
+void Window::planetSizeChanged()
 {
-    TransitState.PlanetRadius = c.position(Control::ScrollBar2);
+    TransitState.PlanetRadius = c.position(Control::PlanetSize);
     PlacePlanet();
-    c.setText(Control::Edit3, model::radiusText(TransitState.PlanetRadius));
+    c.setText(Control::PlanetSizeText, model::radiusText(TransitState.PlanetRadius));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -477,7 +591,7 @@ void Window::PaintBox3MouseDown(int X, int Y)
     HideMeasurements();
     UnselectExamples(); // no example handler runs
     BlankOutputFields();
-    c.refresh(Control::PaintBox3); // the previous path line vanishes
+    c.refresh(Control::Path); // the previous path line vanishes
     m_example.clear();
     TransitState.Dragging = true;
     TransitState.StartX = X;
@@ -492,9 +606,9 @@ void Window::PaintBox3MouseMove(int X, int Y)
         return;
     X = coordinate(X);
     Y = coordinate(Y);
-    c.refresh(Control::PaintBox3); // erases the line of the previous move: one line shows
-    c.moveTo(Control::PaintBox3, TransitState.StartX, TransitState.StartY);
-    c.lineTo(Control::PaintBox3, X, Y);
+    c.refresh(Control::Path); // erases the line of the previous move: one line shows
+    c.moveTo(Control::Path, TransitState.StartX, TransitState.StartY);
+    c.lineTo(Control::Path, X, Y);
     TransitState.EndX = X;
     TransitState.EndY = Y;
     // With the pointer back on the start point the path has no direction, and b and lambda
@@ -550,7 +664,7 @@ void Window::LoadExample(const model::CatalogueEntry& entry)
 {
     ClearCurvePanel();
     HideMeasurements();
-    c.setChecked(Control::CheckBox1,
+    c.setChecked(Control::LimbDarkening,
                  model::kExampleLimbDarkening); // draws the old path if it rebuilds
     c.processMessages();
     model::applyExample(TransitState, entry);
@@ -558,19 +672,11 @@ void Window::LoadExample(const model::CatalogueEntry& entry)
     m_shownExample = &entry;
     ShowOutputFields(Outputs::Example);
     PlacePlanet();
-    c.setPosition(Control::ScrollBar1, model::kExampleSpeedPercent);
-    c.setPosition(Control::ScrollBar2, model::kExamplePlanetRadius);
+    c.setPosition(Control::RotationSpeed, model::kExampleSpeedPercent);
+    c.setPosition(Control::PlanetSize, model::kExamplePlanetRadius);
     c.processMessages();
-    c.refresh(Control::PaintBox3);
+    c.refresh(Control::Path);
     DrawPath();
-}
-
-void Window::RadioButtonClick(int n)
-{
-    if (n >= 11 && n <= 14)
-        SetTempo(static_cast<Tempo>(n - 11));
-    else if (const model::CatalogueEntry* entry = model::findByRadioButton(n))
-        LoadExample(*entry);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -645,21 +751,16 @@ void Window::CopyCurveClick()
 // in every run on the stack.
 void Window::SetTempo(Tempo tempo) { m_tempo = tempo; }
 
-void Window::RadioButton11Click() { RadioButtonClick(11); }
-void Window::RadioButton12Click() { RadioButtonClick(12); }
-void Window::RadioButton13Click() { RadioButtonClick(13); }
-void Window::RadioButton14Click() { RadioButtonClick(14); }
-
 // Schritt: a paused run takes exactly one step, the one it would have taken next, and waits
 // again. Only the run waiting innermost takes it; with no run waiting it does nothing.
-void Window::Button16Click()
+void Window::singleStep()
 {
     if (m_pauseWaits > 0 && TransitState.Paused)
         m_singleStep = true;
 }
 
 // Vollbild: full screen on and off.
-void Window::Button17Click()
+void Window::switchFullScreen()
 {
     m_fullScreen = !m_fullScreen;
     c.setFullScreen(m_fullScreen);
@@ -673,19 +774,19 @@ void Window::FormKeyPress(Key key)
     switch (key) {
     case Key::P:
         if (m_weiterShown)
-            Button7Click();
+            resume();
         else
-            Button6Click();
+            pause();
         break;
     case Key::S:
-        Button16Click();
+        singleStep();
         break;
     case Key::F11:
-        Button17Click();
+        switchFullScreen();
         break;
     case Key::Escape:
         if (m_fullScreen)
-            Button17Click();
+            switchFullScreen();
         break;
     case Key::Plus:
         if (m_tempo != kFastest)
@@ -697,16 +798,5 @@ void Window::FormKeyPress(Key key)
         break;
     }
 }
-
-void Window::RadioButton1Click() { RadioButtonClick(1); }
-void Window::RadioButton2Click() { RadioButtonClick(2); }
-void Window::RadioButton3Click() { RadioButtonClick(3); }
-void Window::RadioButton4Click() { RadioButtonClick(4); }
-void Window::RadioButton5Click() { RadioButtonClick(5); }
-void Window::RadioButton6Click() { RadioButtonClick(6); }
-void Window::RadioButton7Click() { RadioButtonClick(7); }
-void Window::RadioButton8Click() { RadioButtonClick(8); }
-void Window::RadioButton9Click() { RadioButtonClick(9); }
-void Window::RadioButton10Click() { RadioButtonClick(10); }
 
 } // namespace controller

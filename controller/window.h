@@ -1,8 +1,8 @@
 #pragma once
-// The behaviour of the main window, free of any toolkit: every handler under the name of its
-// control and event, the transit run with its message yields, pause, nested runs, path input,
-// the examples and the star settings. It works on the shared state TransitState and reaches its
-// controls only through the Controls interface.
+// The behaviour of the main window, free of any toolkit: what every control does (the controls
+// and their events in control_table.h), the transit run with its message yields, pause, nested
+// runs, path input, the examples and the star settings. It works on the shared state TransitState
+// and reaches its controls only through the Controls interface.
 
 #include "controller/controls.h"
 #include "model/catalogue.h"
@@ -27,15 +27,11 @@ inline constexpr Tempo kSlowest = Tempo::Langsam;
 inline constexpr Tempo kFastest = Tempo::Sofort;
 // The time from one step of a run to the next; 0 for "sofort".
 Micros stepInterval(Tempo tempo);
-// The radio button of a tempo (RadioButton11 ... RadioButton14).
+// The radio button of a tempo: the tempo group in its order.
 Control tempoButton(Tempo tempo);
 
 // The keys that work wherever the keyboard focus is in the window.
 enum class Key { P, S, Plus, Minus, F11, Escape };
-
-// Test support only: the tempo the window starts with. A user always starts at "normal";
-// tests of what a run does, not of when, start at "sofort".
-void setStartTempoForTests(Tempo tempo);
 
 // Every START during a run starts a run nested in it, on the same stack. A level costs a few
 // kilobytes of stack (about 2.4 kB in the window's release build, more under the address
@@ -47,7 +43,9 @@ inline constexpr int kMaxRunDepth = 64;
 class Window
 {
   public:
-    explicit Window(Controls& controls);
+    // A user always starts at "normal"; tests of what a run does, not of when, start at
+    // "sofort".
+    explicit Window(Controls& controls, Tempo startTempo = Tempo::Normal);
 
     // The simulation state shared by all handlers; the only channel between them.
     model::TransitState TransitState;
@@ -71,59 +69,56 @@ class Window
 
     // Places the planet marker Shape1 on the path's start point with diameter 2 * PlanetRadius.
     void PlacePlanet();
-    // Hides the ten measured-data pictures Image4 ... Image13.
+    // Hides the measured-data pictures of every example.
     void HideMeasurements();
-    // Leaves none of the ten example radio buttons selected; no example handler runs.
+    // Leaves none of the examples' radio buttons selected; no example handler runs.
     void UnselectExamples();
     // Rebuilds the star view from a star picture at the opacity of the rotation speed.
     void ShowStar(const model::Picture& star);
     // One transit run, from the path's start point until the planet has left the star view.
     void RunTransit();
 
-    // The handlers, named after their control and event. FormCreate makes the star pictures;
-    // the front end calls it once its controls exist, FormActivate when the window first gets
-    // the keyboard focus, FormClose when the window is closed (by ENDE or its close button).
+    // The events of the controls, as a front end passes them on; control_table.h says which
+    // control raises which. A radio button raises its change event when it becomes selected
+    // (deselecting raises nothing), a check box and a scroll bar whenever their state changes,
+    // by the user's hand or the program's.
+    void clicked(Control control);
+    void changed(Control control);
+    void entered(Control field, std::string_view typed);
+
+    // Start-up and end: FormCreate makes the star pictures; the front end calls it once its
+    // controls exist, FormActivate when the window first gets the keyboard focus, FormClose when
+    // the window is closed (by ENDE or its close button).
     void FormCreate();
     void FormActivate();
     void FormClose();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
-    void Button11Click();
-    void Button12Click();
-    void Button13Click();
-    void Button14Click();
-    void Button15Click();
-    void CheckBox1Click();
-    void ScrollBar1Change();
-    void ScrollBar2Change();
+
+    // What the controls do.
+    void startRun(); // START
+    void pause();    // Pause
+    void resume();   // Weiter
+    // Schritt: a paused run takes exactly one step and waits again.
+    void singleStep();
+    void backToStart();      // zurück: the run ends, the planet goes back to the path's start
+    void quit();             // ENDE
+    void clearCurve();       // X on the curve panel
+    void clearAll();         // Löschen: the curve panel and the path
+    void showInformation();  // Info
+    void closeInformation(); // Infobox schließen
+    void showTip();
+    void closeTip();
+    void showSources();
+    void closeSources();
+    void showMeasured(); // Messwerte: the measured-data picture of the selected example
+    void closeMeasured();
+    void switchFullScreen(); // Vollbild
+    void limbDarkeningChanged();
+    void rotationSpeedChanged();
+    void planetSizeChanged();
+    // Drawing a path with the mouse on the star view.
     void PaintBox3MouseDown(int X, int Y);
     void PaintBox3MouseMove(int X, int Y);
     void PaintBox3MouseUp(int X, int Y);
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton5Click();
-    void RadioButton6Click();
-    void RadioButton7Click();
-    void RadioButton8Click();
-    void RadioButton9Click();
-    void RadioButton10Click();
-    // The tempo: langsam, normal, schnell, sofort, and "Schritt".
-    void RadioButton11Click();
-    void RadioButton12Click();
-    void RadioButton13Click();
-    void RadioButton14Click();
-    void Button16Click();
-    void Button17Click();
     bool fullScreen() const { return m_fullScreen; }
     // The information page covers the window (at start, and after "Info").
     bool informationShown() const { return m_informationShown; }
@@ -141,33 +136,73 @@ class Window
     // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen. While
     // the information page is shown, only F11 and Escape act.
     void FormKeyPress(Key key);
-    // The click of RadioButtonN, by its number: what a front end calls when a radio button
-    // becomes selected (deselecting runs nothing).
-    void RadioButtonClick(int n);
 
     // The puzzle ("Rätsel", window_puzzle.cpp): Rätsel in the help panel and "Neues Rätsel" start
-    // a new puzzle, a number typed into Edit5 starts that one, "Auflösen" shows the hidden path
-    // and "Beenden" leaves the puzzle.
-    void Button18Click();
-    void Button19Click();
-    void Button20Click();
-    void Button21Click();
+    // a new puzzle, a number typed into its field starts that one, "Auflösen" shows the hidden
+    // path and "Beenden" leaves the puzzle.
+    void newPuzzle();
+    void revealPuzzle();
+    void endPuzzle();
     void StartPuzzle(int number);
     bool puzzleActive() const { return m_puzzleOn; }
     const model::Puzzle& puzzle() const { return m_puzzle; }
     const std::vector<model::CurvePoint>& puzzleTarget() const { return m_puzzleTarget; }
     // The distance of the last run's curve from the target, after the first run of a puzzle.
     std::optional<double> lastPuzzleDistance() const { return m_lastDistance; }
-    // Enter in an input field: b (Edit1), lambda (Edit2), the puzzle number (Edit5); Escape
-    // leaves the field with its old text.
-    void Edit1Enter(std::string_view typed);
-    void Edit2Enter(std::string_view typed);
-    void Edit5Enter(std::string_view typed);
+    // Enter in an input field: b, lambda, the puzzle number; Escape leaves the field with its old
+    // text.
+    void enterB(std::string_view typed);
+    void enterLambda(std::string_view typed);
+    void enterPuzzleNumber(std::string_view typed);
     void EditEscape(Control field);
 
+    // The handlers under the names of their controls in the layout (main/Unit1.ui), the
+    // window's own vocabulary.
+    void Button1Click() { clearCurve(); }
+    void Button2Click() { quit(); }
+    void Button3Click() { startRun(); }
+    void Button4Click() { clearAll(); }
+    void Button5Click() { showInformation(); }
+    void Button6Click() { pause(); }
+    void Button7Click() { resume(); }
+    void Button8Click() { backToStart(); }
+    void Button9Click() { closeInformation(); }
+    void Button10Click() { showMeasured(); }
+    void Button11Click() { closeMeasured(); }
+    void Button12Click() { showTip(); }
+    void Button13Click() { showSources(); }
+    void Button14Click() { closeTip(); }
+    void Button15Click() { closeSources(); }
+    void Button16Click() { singleStep(); }
+    void Button17Click() { switchFullScreen(); }
+    void Button18Click() { newPuzzle(); }
+    void Button19Click() { newPuzzle(); }
+    void Button20Click() { revealPuzzle(); }
+    void Button21Click() { endPuzzle(); }
+    void CheckBox1Click() { limbDarkeningChanged(); }
+    void ScrollBar1Change() { rotationSpeedChanged(); }
+    void ScrollBar2Change() { planetSizeChanged(); }
+    void Edit1Enter(std::string_view typed) { enterB(typed); }
+    void Edit2Enter(std::string_view typed) { enterLambda(typed); }
+    void Edit5Enter(std::string_view typed) { enterPuzzleNumber(typed); }
+    // RadioButtonN becomes selected: the examples load their planet, the others set the tempo.
+    void RadioButton1Click() { changed(Control::RadioButton1); }
+    void RadioButton2Click() { changed(Control::RadioButton2); }
+    void RadioButton3Click() { changed(Control::RadioButton3); }
+    void RadioButton4Click() { changed(Control::RadioButton4); }
+    void RadioButton5Click() { changed(Control::RadioButton5); }
+    void RadioButton6Click() { changed(Control::RadioButton6); }
+    void RadioButton7Click() { changed(Control::RadioButton7); }
+    void RadioButton8Click() { changed(Control::RadioButton8); }
+    void RadioButton9Click() { changed(Control::RadioButton9); }
+    void RadioButton10Click() { changed(Control::RadioButton10); }
+    void RadioButton11Click() { changed(Control::RadioButton11); }
+    void RadioButton12Click() { changed(Control::RadioButton12); }
+    void RadioButton13Click() { changed(Control::RadioButton13); }
+    void RadioButton14Click() { changed(Control::RadioButton14); }
+
   private:
-    // The operation behind the ten example handlers: loads the path and the settings of one
-    // catalogue entry.
+    // What selecting an example does: loads the path and the settings of its catalogue entry.
     void LoadExample(const model::CatalogueEntry& entry);
     // Refresh of the curve panel: its lines and the table of its steps are gone.
     void ClearCurvePanel();
@@ -217,6 +252,7 @@ class Window
     bool m_weiterShown = false;
     bool m_fullScreen = false;
     bool m_informationShown = true; // the information page, shown over everything at start
+    Tempo m_startTempo;
     Tempo m_tempo = Tempo::Normal;
     int m_pauseWaits = 0;      // runs waiting in a pause now
     bool m_singleStep = false; // Schritt: the waiting run takes one step and waits again
@@ -258,5 +294,13 @@ class Window
     };
     std::optional<TypedPath> m_typed;
 };
+
+// What setting a check box's or radio button's state does, on every front end: a state that
+// stands already changes nothing; otherwise `set` changes the control, then, for a radio button
+// that becomes selected, the other selected buttons of its group, and last the window gets the
+// control's change event. A radio button that becomes unselected raises nothing.
+void setCheckState(Window& window, Control control, bool on,
+                   const std::function<bool(Control)>& checked,
+                   const std::function<void(Control, bool)>& set);
 
 } // namespace controller

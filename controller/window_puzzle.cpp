@@ -21,8 +21,9 @@ constexpr Rgb kTargetGreen{0, 160, 0};
 constexpr Rgb kBlackPen{0, 0, 0};
 
 // The lines of the puzzle panel: two for the task or the solution, three for the last attempts.
-constexpr Control kPuzzleLines[] = {Control::Label16, Control::Label17, Control::Label18,
-                                    Control::Label19, Control::Label20};
+constexpr Control kPuzzleLines[] = {Control::PuzzleLine1, Control::PuzzleLine2,
+                                    Control::PuzzleLine3, Control::PuzzleLine4,
+                                    Control::PuzzleLine5};
 constexpr std::size_t kAttemptLinesShown = 3;
 
 } // namespace
@@ -30,13 +31,11 @@ constexpr std::size_t kAttemptLinesShown = 3;
 // ---------------------------------------------------------------------------------------------
 // The puzzle
 
-void Window::Button18Click()
+void Window::newPuzzle()
 {
     StartPuzzle(model::newPuzzleNumber(static_cast<std::uint64_t>(c.now()),
                                        m_puzzleOn ? m_puzzle.number : 0));
 }
-
-void Window::Button19Click() { Button18Click(); }
 
 // The puzzle's curve is made with the examples' star settings, which it sets as an example does,
 // so that a run along the hidden path draws exactly the target.
@@ -52,14 +51,14 @@ void Window::StartPuzzle(int number)
     m_lastDistance.reset();
     m_lastAttempt.reset();
     HideMeasurements();
-    c.setChecked(Control::CheckBox1, model::kExampleLimbDarkening);
+    c.setChecked(Control::LimbDarkening, model::kExampleLimbDarkening);
     c.processMessages();
-    c.setPosition(Control::ScrollBar1, model::kExampleSpeedPercent);
-    c.setPosition(Control::ScrollBar2, model::kExamplePlanetRadius);
+    c.setPosition(Control::RotationSpeed, model::kExampleSpeedPercent);
+    c.setPosition(Control::PlanetSize, model::kExamplePlanetRadius);
     m_puzzleTarget =
         model::puzzleCurve(m_puzzle, model::ShowStar(m_limbStar, model::kExampleSpeedPercent));
-    c.setText(Control::Edit5, std::to_string(number));
-    c.setVisible(Control::Panel11, true);
+    c.setText(Control::PuzzleNumber, std::to_string(number));
+    c.setVisible(Control::PuzzlePanel, true);
     ShowPuzzleLines();
     ClearCurvePanel(); // and the target drawn on the empty panel
 }
@@ -69,14 +68,14 @@ void Window::DrawPuzzleTarget()
 {
     if (m_puzzleTarget.empty())
         return;
-    c.setPen(Control::PaintBox2, kTargetGreen);
-    c.moveTo(Control::PaintBox2, m_puzzleTarget.front().x, m_puzzleTarget.front().y);
+    c.setPen(Control::Curve, kTargetGreen);
+    c.moveTo(Control::Curve, m_puzzleTarget.front().x, m_puzzleTarget.front().y);
     for (const model::CurvePoint& p : m_puzzleTarget)
-        c.lineTo(Control::PaintBox2, p.x, p.y);
-    c.setPen(Control::PaintBox2, kBlackPen);
+        c.lineTo(Control::Curve, p.x, p.y);
+    c.setPen(Control::Curve, kBlackPen);
     if (m_runDepth > 0 && !m_drawn.empty()) {
         const model::CurvePoint last = m_drawn.lastCurvePoint();
-        c.moveTo(Control::PaintBox2, last.x, last.y);
+        c.moveTo(Control::Curve, last.x, last.y);
     }
 }
 
@@ -143,7 +142,7 @@ void Window::ShowPuzzleLines()
 
 // Auflösen: the hidden path becomes the path, drawn on the view with its b and lambda in the
 // fields, and the panel tells the solution and how far the last attempt was off.
-void Window::Button20Click()
+void Window::revealPuzzle()
 {
     if (!m_puzzleOn)
         return;
@@ -154,25 +153,25 @@ void Window::Button20Click()
 }
 
 // Beenden: the target goes with the curves, the panel closes and the window is as before.
-void Window::Button21Click()
+void Window::endPuzzle()
 {
     if (!m_puzzleOn)
         return;
-    const bool hadFocus = c.focused(Control::Edit5) || c.focused(Control::Button19) ||
-                          c.focused(Control::Button20) || c.focused(Control::Button21);
+    const bool hadFocus = c.focused(Control::PuzzleNumber) || c.focused(Control::NewPuzzle) ||
+                          c.focused(Control::Reveal) || c.focused(Control::EndPuzzle);
     m_puzzleOn = false;
     m_puzzleTarget.clear();
-    c.setVisible(Control::Panel11, false);
+    c.setVisible(Control::PuzzlePanel, false);
     ClearCurvePanel();
     if (hadFocus)
-        c.setFocus(Control::Button3);
+        c.setFocus(Control::Start);
 }
 
-void Window::Edit5Enter(std::string_view typed)
+void Window::enterPuzzleNumber(std::string_view typed)
 {
     const std::optional<int> number = model::parseWhole(typed);
     if (!number || !model::isPuzzleNumber(*number)) {
-        c.restoreText(Control::Edit5);
+        c.restoreText(Control::PuzzleNumber);
         c.showMessage(texts::fill(c.translated(texts::kBadPuzzleNumber),
                                   {std::to_string(model::kPuzzleMax)}));
         return;
@@ -186,7 +185,7 @@ void Window::Edit5Enter(std::string_view typed)
 void Window::EditEscape(Control field)
 {
     c.restoreText(field);
-    c.setFocus(Control::Button3);
+    c.setFocus(Control::Start);
 }
 
 // A new path as a whole, as a drag leaves one: no example in force, the line and the marker on
@@ -200,7 +199,7 @@ void Window::SetPathPoints(const model::PathPoints& path)
     TransitState.StartY = path.startY;
     TransitState.EndX = path.endX;
     TransitState.EndY = path.endY;
-    c.refresh(Control::PaintBox3);
+    c.refresh(Control::Path);
     PlacePlanet();
     DrawPath();
     TransitState.ImpactParameter =
@@ -233,11 +232,11 @@ Window::ShownValues Window::Shown() const
             model::CalcSpinOrbitAngle(now.startX, now.startY, now.endX, now.endY)};
 }
 
-void Window::Edit1Enter(std::string_view typed)
+void Window::enterB(std::string_view typed)
 {
     const std::optional<double> b = model::parseDecimal(typed);
     if (!b || *b < 0.0 || *b > model::kTypedBMax) {
-        c.restoreText(Control::Edit1);
+        c.restoreText(Control::ImpactParameter);
         c.showMessage(
             b ? texts::fill(c.translated(texts::kBOutOfRange),
                             {model::formatGeneral(model::kTypedBMax, c.decimalSeparator())})
@@ -247,11 +246,11 @@ void Window::Edit1Enter(std::string_view typed)
     ApplyTypedPath(*b, Shown().lambdaDeg);
 }
 
-void Window::Edit2Enter(std::string_view typed)
+void Window::enterLambda(std::string_view typed)
 {
     const std::optional<double> lambda = model::parseDecimal(typed);
     if (!lambda || *lambda < 0.0 || *lambda > model::kTypedLambdaMax) {
-        c.restoreText(Control::Edit2);
+        c.restoreText(Control::SpinOrbitAngle);
         c.showMessage(lambda ? c.translated(texts::kLambdaOutOfRange)
                              : texts::fill(c.translated(texts::kNotANumber), {typed}));
         return;

@@ -37,10 +37,7 @@
 #include <cerrno>
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <utility>
-
-TForm1* Form1 = nullptr;
 
 using controller::Control;
 
@@ -127,7 +124,7 @@ class FormControls final : public controller::Controls
     }
     void setPen(Control box, controller::Rgb colour) override
     {
-        paintBox(box)->setPenColor(QColor(colour.red, colour.green, colour.blue));
+        paintBox(box)->setPenColor(QColor(colour.r, colour.g, colour.b));
     }
     void moveTo(Control box, int x, int y) override { paintBox(box)->MoveTo(x, y); }
     void lineTo(Control box, int x, int y) override { paintBox(box)->LineTo(x, y); }
@@ -306,25 +303,30 @@ void FormControls::waitForEvent(controller::Micros deadline)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// The program's changes of a state raise no signal: the behaviour's rule raises the change
+// event, as on every front end. A user's click raises it through the signal the control is
+// connected by.
 void FormControls::setChecked(Control control, bool checked)
 {
-    auto* button = static_cast<QAbstractButton*>(widget(control));
-    QButtonGroup* group = button->group();
-    if (group == nullptr || checked) {
-        button->setChecked(checked);
-        return;
-    }
-    // An exclusive group keeps one button selected; it lets go only while it is not exclusive.
-    group->setExclusive(false);
-    button->setChecked(false);
-    group->setExclusive(true);
+    controller::setCheckState(
+        m_form.behaviour, control, checked, [this](Control c) { return this->checked(c); },
+        [this](Control c, bool on) {
+            auto* button = static_cast<QAbstractButton*>(widget(c));
+            const QSignalBlocker silent(button);
+            QButtonGroup* group = button->group();
+            // An exclusive group keeps one button selected; it lets go only while it is not
+            // exclusive.
+            if (group != nullptr && !on)
+                group->setExclusive(false);
+            button->setChecked(on);
+            if (group != nullptr && !on)
+                group->setExclusive(true);
+        });
 }
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), m_controls(buildControls(this)), behaviour(*m_controls),
-      TransitState(behaviour.TransitState)
+TForm1::TForm1(controller::Tempo startTempo, QWidget* parent)
+    : QWidget(parent), m_controls(buildControls(this)), behaviour(*m_controls, startTempo)
 {
-    Form1 = this;
     setFontSizesInPixels(this);
     move(161, 294); // the window's place when it is not maximised
     setWindowIcon(QIcon(QPixmap::fromImage(loadAsset(QStringLiteral(":/assets/icon32.png")))));
@@ -555,99 +557,10 @@ void TForm1::scaleSmallPrint(double factor)
     QToolTip::setFont(font);
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
-void TForm1::connectHandlers()
-{
-    controller::Window* b = &behaviour;
-    using W = controller::Window;
-    const std::array<std::pair<QPushButton*, void (W::*)()>, 17> buttons{{
-        {ui.Button1, &W::Button1Click},
-        {ui.Button2, &W::Button2Click},
-        {ui.Button3, &W::Button3Click},
-        {ui.Button4, &W::Button4Click},
-        {ui.Button5, &W::Button5Click},
-        {ui.Button6, &W::Button6Click},
-        {ui.Button7, &W::Button7Click},
-        {ui.Button8, &W::Button8Click},
-        {ui.Button9, &W::Button9Click},
-        {ui.Button10, &W::Button10Click},
-        {ui.Button11, &W::Button11Click},
-        {ui.Button12, &W::Button12Click},
-        {ui.Button13, &W::Button13Click},
-        {ui.Button14, &W::Button14Click},
-        {ui.Button15, &W::Button15Click},
-        {ui.Button16, &W::Button16Click},
-        {ui.Button17, &W::Button17Click},
-    }};
-    for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, b, handler = handler] {
-            whenClickHandled([b, handler] { (b->*handler)(); });
-        });
-    connectPuzzle();
-    // A check box and a scroll bar report a change of their state whether the user or the
-    // program made it, and only when the state really changes.
-    connect(ui.CheckBox1, &QCheckBox::toggled, this,
-            [this, b] { whenClickHandled([b] { b->CheckBox1Click(); }); });
-    connect(ui.ScrollBar1, &QScrollBar::valueChanged, this, [b] { b->ScrollBar1Change(); });
-    connect(ui.ScrollBar2, &QScrollBar::valueChanged, this, [b] { b->ScrollBar2Change(); });
-    // Every mouse button acts alike on the star view.
-    connect(
-        ui.PaintBox3, &PaintBoxWidget::mouseDown, this,
-        [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseDown(x, y); });
-    connect(ui.PaintBox3, &PaintBoxWidget::mouseMove, this,
-            [b](Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseMove(x, y); });
-    connect(
-        ui.PaintBox3, &PaintBoxWidget::mouseUp, this,
-        [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseUp(x, y); });
-    // The curve panel's menu (right click or a long press); Ctrl+S saves the curve as a picture.
-    ui.PaintBox2->setContextMenuPolicy(Qt::CustomContextMenu);
-    ui.PaintBox2->setLongPressOpensMenu(true); // on a tablet: a finger held still
-    connect(ui.PaintBox2, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
-        QMenu menu(this);
-        menu.addAction(tr("Kurve als Bild speichern …"), this,
-                       [b] { b->SaveCurvePictureClick(false); });
-        menu.addAction(tr("Kurve als Bild in doppelter Größe speichern …"), this,
-                       [b] { b->SaveCurvePictureClick(true); });
-        menu.addAction(tr("Kurve als Tabelle speichern …"), this,
-                       [b] { b->SaveCurveTableClick(); });
-        menu.addAction(tr("Ansicht als Bild speichern …"), this,
-                       [b] { b->SaveViewPictureClick(); });
-        menu.addAction(tr("Kurve kopieren"), this, [b] { b->CopyCurveClick(); });
-        menu.exec(ui.PaintBox2->mapToGlobal(at));
-    });
-    auto* save = new QShortcut(QKeySequence::Save, ui.ClientArea);
-    connect(save, &QShortcut::activated, this, [b] { b->SaveCurvePictureClick(false); });
-    connect(ui.ExampleGroup, &QButtonGroup::buttonToggled, this, &TForm1::RadioToggled);
-    connect(ui.LanguageSwitch, &QLabel::linkActivated, this,
-            [](const QString& code) { language::apply(code); });
-    connect(ui.TempoGroup, &QButtonGroup::buttonToggled, this, &TForm1::RadioToggled);
-    // The keys act wherever the focus is in the window, also in full screen, where the controls
-    // are shown through a graphics view: so they belong to the controls' own area. None of them
-    // is a key that a control of the window uses itself.
-    const std::array<std::pair<QKeySequence, controller::Key>, 8> keys{{
-        {QKeySequence(Qt::Key_P), controller::Key::P},
-        {QKeySequence(Qt::Key_S), controller::Key::S},
-        {QKeySequence(Qt::Key_Plus), controller::Key::Plus},
-        {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), controller::Key::Plus},
-        {QKeySequence(Qt::Key_Minus), controller::Key::Minus},
-        {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), controller::Key::Minus},
-        {QKeySequence(Qt::Key_F11), controller::Key::F11},
-        {QKeySequence(Qt::Key_Escape), controller::Key::Escape},
-    }};
-    for (const auto& [sequence, key] : keys) {
-        auto* shortcut = new QShortcut(sequence, ui.ClientArea);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [b, key = key] { b->FormKeyPress(key); });
-    }
-}
-
-// The puzzle's buttons, and the fields that take a typed value: Enter applies it, Escape leaves
-// the field with its old text. Escape in a field belongs to the field, not to full screen.
+// Escape in an input field leaves it with its old text; it belongs to the field, not to full
+// screen.
 namespace
 {
 class FieldKeys final : public QObject
@@ -678,29 +591,102 @@ class FieldKeys final : public QObject
 };
 } // namespace
 
-void TForm1::connectPuzzle()
+void TForm1::connectHandlers()
 {
     controller::Window* b = &behaviour;
-    using W = controller::Window;
-    const std::array<std::pair<QPushButton*, void (W::*)()>, 4> buttons{{
-        {ui.Button18, &W::Button18Click},
-        {ui.Button19, &W::Button19Click},
-        {ui.Button20, &W::Button20Click},
-        {ui.Button21, &W::Button21Click},
+    connectControls();
+    // Every mouse button acts alike on the star view.
+    connect(
+        ui.PaintBox3, &PaintBoxWidget::mouseDown, this,
+        [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseDown(x, y); });
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseMove, this,
+            [b](Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseMove(x, y); });
+    connect(
+        ui.PaintBox3, &PaintBoxWidget::mouseUp, this,
+        [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseUp(x, y); });
+    // The curve panel's menu (right click or a long press); Ctrl+S saves the curve as a picture.
+    ui.PaintBox2->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.PaintBox2->setLongPressOpensMenu(true); // on a tablet: a finger held still
+    connect(ui.PaintBox2, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(tr("Kurve als Bild speichern …"), this,
+                       [b] { b->SaveCurvePictureClick(false); });
+        menu.addAction(tr("Kurve als Bild in doppelter Größe speichern …"), this,
+                       [b] { b->SaveCurvePictureClick(true); });
+        menu.addAction(tr("Kurve als Tabelle speichern …"), this,
+                       [b] { b->SaveCurveTableClick(); });
+        menu.addAction(tr("Ansicht als Bild speichern …"), this,
+                       [b] { b->SaveViewPictureClick(); });
+        menu.addAction(tr("Kurve kopieren"), this, [b] { b->CopyCurveClick(); });
+        menu.exec(ui.PaintBox2->mapToGlobal(at));
+    });
+    auto* save = new QShortcut(QKeySequence::Save, ui.ClientArea);
+    connect(save, &QShortcut::activated, this, [b] { b->SaveCurvePictureClick(false); });
+    connect(ui.LanguageSwitch, &QLabel::linkActivated, this,
+            [](const QString& code) { language::apply(code); });
+    connectKeys();
+}
+
+// A click on a button and the change of a check box run once the view is done with the click
+// (whenClickHandled); a radio button raises its change when it becomes selected, a scroll bar
+// whenever its position changes, by the user's hand or the program's.
+void TForm1::connectControls()
+{
+    controller::Window* b = &behaviour;
+    for (const controller::ControlEntry& entry : controller::kControlTable) {
+        const Control control = entry.control;
+        QWidget* w = m_controls->widget(control);
+        switch (entry.event) {
+        case controller::ControlEvent::Click:
+            connect(
+                static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
+                [this, b, control] { whenClickHandled([b, control] { b->clicked(control); }); });
+            break;
+        case controller::ControlEvent::Change:
+            if (auto* bar = qobject_cast<QScrollBar*>(w))
+                connect(bar, &QScrollBar::valueChanged, this,
+                        [b, control] { b->changed(control); });
+            else
+                connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, this,
+                        [this, b, control,
+                         radio = entry.kind == controller::ControlKind::RadioButton](bool on) {
+                            if (on || !radio)
+                                whenClickHandled([b, control] { b->changed(control); });
+                        });
+            break;
+        case controller::ControlEvent::Enter: {
+            auto* edit = static_cast<QLineEdit*>(w);
+            connect(edit, &QLineEdit::returnPressed, this,
+                    [b, edit, control] { b->entered(control, edit->text().toStdString()); });
+            edit->installEventFilter(new FieldKeys(edit, behaviour, control));
+            break;
+        }
+        case controller::ControlEvent::None:
+            break;
+        }
+    }
+}
+
+void TForm1::connectKeys()
+{
+    controller::Window* b = &behaviour;
+    // The keys act wherever the focus is in the window, also in full screen, where the controls
+    // are shown through a graphics view: so they belong to the controls' own area. None of them
+    // is a key that a control of the window uses itself.
+    const std::array<std::pair<QKeySequence, controller::Key>, 8> keys{{
+        {QKeySequence(Qt::Key_P), controller::Key::P},
+        {QKeySequence(Qt::Key_S), controller::Key::S},
+        {QKeySequence(Qt::Key_Plus), controller::Key::Plus},
+        {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), controller::Key::Plus},
+        {QKeySequence(Qt::Key_Minus), controller::Key::Minus},
+        {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), controller::Key::Minus},
+        {QKeySequence(Qt::Key_F11), controller::Key::F11},
+        {QKeySequence(Qt::Key_Escape), controller::Key::Escape},
     }};
-    for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, b, handler = handler] {
-            whenClickHandled([b, handler] { (b->*handler)(); });
-        });
-    const std::array<std::tuple<QLineEdit*, Control, void (W::*)(std::string_view)>, 3> fields{{
-        {ui.Edit1, Control::Edit1, &W::Edit1Enter},
-        {ui.Edit2, Control::Edit2, &W::Edit2Enter},
-        {ui.Edit5, Control::Edit5, &W::Edit5Enter},
-    }};
-    for (const auto& [edit, control, handler] : fields) {
-        connect(edit, &QLineEdit::returnPressed, this,
-                [b, edit = edit, handler = handler] { (b->*handler)(edit->text().toStdString()); });
-        edit->installEventFilter(new FieldKeys(edit, behaviour, control));
+    for (const auto& [sequence, key] : keys) {
+        auto* shortcut = new QShortcut(sequence, ui.ClientArea);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [b, key = key] { b->FormKeyPress(key); });
     }
 }
 
@@ -720,17 +706,6 @@ void TForm1::fitScrollExtent()
         if (!child->isHidden() && child != ui.Shape1)
             bottom = std::max(bottom, child->geometry().bottom() + 1);
     ui.ClientArea->resize(ui.ClientArea->width(), bottom);
-}
-
-// A radio button's handler runs when it becomes selected, by the user or by the program;
-// deselecting runs nothing.
-void TForm1::RadioToggled(QAbstractButton* button, bool checked)
-{
-    if (!checked)
-        return;
-    for (int n = 1; n <= 14; ++n)
-        if (m_controls->widget(controller::radioButton(n)) == button)
-            whenClickHandled([this, n] { behaviour.RadioButtonClick(n); });
 }
 
 // The window's activation handler runs once, when the window is first shown and activated.

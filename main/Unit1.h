@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-class QAbstractButton;
 class QGraphicsView;
 
 // The controls of the window as the behaviour asks for them (Unit1.cpp).
@@ -24,7 +23,10 @@ class TForm1 : public QWidget
     Q_OBJECT
 
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // A user always starts at "normal"; tests of what a run does, not of when, start at
+    // "sofort".
+    explicit TForm1(controller::Tempo startTempo = controller::Tempo::Normal,
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Every control of the window, under its name in the layout.
@@ -34,20 +36,8 @@ class TForm1 : public QWidget
     std::unique_ptr<FormControls> m_controls;
 
   public:
-    // The behaviour, with every handler under its layout name.
+    // The behaviour: what the controls' events do, and the simulation state.
     controller::Window behaviour;
-    // The simulation state shared by all handlers.
-    model::TransitState& TransitState;
-
-    const model::Picture& view() const { return behaviour.view(); }
-    const model::Picture& plainStar() const { return behaviour.plainStar(); }
-    const model::Picture& limbStar() const { return behaviour.limbStar(); }
-    int stepCount() const { return behaviour.stepCount(); }
-    int runDepth() const { return behaviour.runDepth(); }
-    int starRebuilds() const { return behaviour.starRebuilds(); }
-    void PlacePlanet() { behaviour.PlacePlanet(); }
-    void HideMeasurements() { behaviour.HideMeasurements(); }
-    void UnselectExamples() { behaviour.UnselectExamples(); }
 
     // Where to save a file (empty: cancelled), and a warning to the user: the standard dialogs
     // unless replaced (the tests answer them without a user).
@@ -88,10 +78,11 @@ class TForm1 : public QWidget
     QString askSaveFile(const QString& suggestedName, const QString& filter);
     void warn(const QString& message);
     void connectHandlers();
-    void connectPuzzle();
+    // Every control of the table of controls to the behaviour, by the event it raises.
+    void connectControls();
+    void connectKeys();
     // The controls' area as high as its visible controls reach, which is how far it scrolls.
     void fitScrollExtent();
-    void RadioToggled(QAbstractButton* button, bool checked);
     // "Deutsch | English": every language the program speaks, the one in force not a link.
     void showLanguages();
     void switchFullScreen();
@@ -104,6 +95,3 @@ class TForm1 : public QWidget
     bool m_fullScreenWanted = false;
     bool m_switchPending = false;
 };
-
-// The window; set before its construction runs, so it is valid inside FormCreate.
-extern TForm1* Form1;

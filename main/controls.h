@@ -91,12 +91,6 @@ class ShapeWidget : public QWidget
     bool filled() const { return m_filled; }
     void setFilled(bool filled);
 
-    // The bounds one at a time, in the parent's pixels.
-    void setLeft(int left) { move(left, y()); }
-    void setTop(int top) { move(x(), top); }
-    void setWidth(int width) { resize(width, height()); }
-    void setHeight(int height) { resize(width(), height); }
-
     // Draws the lines of a paint box that lies beneath it (a sibling) over itself.
     void showLinesOf(PaintBoxWidget* box);
 

@@ -272,11 +272,9 @@ const PublishedSystem kWasp79b{
     .shownHeight = 200,
 };
 
-} // namespace
-
 // Start points are placed so that each path's line passes the star centre at the shown b;
 // lambda is the screen direction of travel (the window's convention, not a paper's).
-const std::array<CatalogueEntry, 10> kCatalogue{{
+const CatalogueEntry kEntries[] = {
     {8, "XO-4b", true, 59, 417, 47.0, 0.2, 4, &kXo4b},
     {1, "HD 189733 b", true, 35, 125, 0.87, 0.69, 5, &kHd189733b},
     {2, "XO-3 b", true, 177, 497, 37.0, 0.7, 6, &kXo3b},
@@ -287,7 +285,11 @@ const std::array<CatalogueEntry, 10> kCatalogue{{
     {5, "WASP 8 b", false, 268, 493, 123.0, 0.6, 9, &kWasp8b},
     {7, "WASP 17 b", false, 480, 392, 167.0, 0.4, 10, &kWasp17b},
     {3, "WASP 79 b", false, 208, 495, 106.0, 0.57, 11, &kWasp79b},
-}};
+};
+
+} // namespace
+
+const std::span<const CatalogueEntry> kCatalogue{kEntries};
 
 const CatalogueEntry* findByCaption(std::string_view caption)
 {

@@ -1,9 +1,9 @@
 #pragma once
-// The ten example planets behind the radio buttons of the examples panel, each with the published
+// The example planets behind the radio buttons of the examples panel, each with the published
 // system its measured-data picture is drawn from.
 
-#include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace model
@@ -73,8 +73,8 @@ struct CatalogueEntry {
     const PublishedSystem* published; // what the measured-data picture is drawn from
 };
 
-// In screen order, top to bottom.
-extern const std::array<CatalogueEntry, 10> kCatalogue;
+// In screen order, top to bottom; as many as there are records in catalogue.cpp.
+extern const std::span<const CatalogueEntry> kCatalogue;
 
 const CatalogueEntry* findByCaption(std::string_view caption);
 const CatalogueEntry* findByRadioButton(int radioButton);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <emscripten.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,8 @@ EM_JS(int, page_take_event, (int* out), {
     HEAP32[(out >> 2) + 4] = valid;
     return 1;
 });
-EM_JS(void, page_register, (int index, const char* name),
-      { VeltranoPage.register(index, UTF8ToString(name)); });
+EM_JS(void, page_register, (int index, const char* name, const char* event),
+      { VeltranoPage.register(index, UTF8ToString(name), UTF8ToString(event)); });
 EM_JS(int, page_has_event, (), { return VeltranoPage.queue.length > 0 ? 1 : 0; });
 EM_JS(void, page_set_visible, (const char* name, int visible),
       { VeltranoPage.setVisible(UTF8ToString(name), visible); });
@@ -143,14 +144,29 @@ struct Layer {
     }
 };
 
-bool isCheckBox(Control c) { return c == Control::CheckBox1; }
-
-int radioNumber(Control c)
+// The event the control raises, for the page's own check that it wires the same controls.
+const char* eventName(Control c)
 {
-    return static_cast<int>(c) - static_cast<int>(Control::RadioButton1) + 1;
+    switch (controller::entryOf(c).event) {
+    case controller::ControlEvent::Click:
+        return "click";
+    case controller::ControlEvent::Change:
+        return "change";
+    case controller::ControlEvent::Enter:
+        return "enter";
+    case controller::ControlEvent::None:
+        break;
+    }
+    return "";
 }
 
-bool isRadio(Control c) { return radioNumber(c) >= 1 && radioNumber(c) <= 14; }
+controller::ControlKind kindOf(Control c) { return controller::entryOf(c).kind; }
+
+bool hasState(Control c)
+{
+    return kindOf(c) == controller::ControlKind::CheckBox ||
+           kindOf(c) == controller::ControlKind::RadioButton;
+}
 
 // Yields to the browser at most this often while the behaviour asks for its messages without
 // waiting: each yield costs an unwind and rewind of the stack and a trip through the browser's
@@ -169,10 +185,10 @@ class PageControls final : public controller::Controls
         page_share_memory();
         for (int i = 0; i < controller::kControlCount; ++i) {
             const Control c = static_cast<Control>(i);
-            page_register(i, name(c));
-            if (isCheckBox(c) || isRadio(c))
+            page_register(i, name(c), eventName(c));
+            if (hasState(c))
                 m_checked[i] = page_dom_checked(name(c)) != 0;
-            if (c == Control::ScrollBar1 || c == Control::ScrollBar2) {
+            if (kindOf(c) == controller::ControlKind::ScrollBar) {
                 m_position[i] = page_dom_position(name(c));
                 m_min[i] = page_dom_bound(name(c), 0);
                 m_max[i] = page_dom_bound(name(c), 1);
@@ -198,26 +214,12 @@ class PageControls final : public controller::Controls
     // returns; the radio buttons of a group let go of each other.
     void setChecked(Control c, bool on) override
     {
-        const int i = static_cast<int>(c);
-        if (m_checked[i] == on)
-            return;
-        m_checked[i] = on;
-        page_set_checked(name(c), on);
-        if (isCheckBox(c)) {
-            window->CheckBox1Click();
-            return;
-        }
-        if (!on)
-            return;
-        const int n = radioNumber(c);
-        const int first = n <= 10 ? 1 : 11; // the examples' group, the tempo group
-        const int last = n <= 10 ? 10 : 14;
-        for (int m = first; m <= last; ++m)
-            if (m != n && m_checked[static_cast<int>(controller::radioButton(m))]) {
-                m_checked[static_cast<int>(controller::radioButton(m))] = false;
-                page_set_checked(name(controller::radioButton(m)), false);
-            }
-        window->RadioButtonClick(n);
+        controller::setCheckState(
+            *window, c, on, [this](Control x) { return checked(x); },
+            [this](Control x, bool state) {
+                m_checked[static_cast<int>(x)] = state;
+                page_set_checked(name(x), state);
+            });
     }
     int position(Control c) const override { return m_position[static_cast<int>(c)]; }
     void setPosition(Control c, int p) override
@@ -227,10 +229,7 @@ class PageControls final : public controller::Controls
             return;
         m_position[i] = p;
         page_set_position(name(c), p);
-        if (c == Control::ScrollBar1)
-            window->ScrollBar1Change();
-        else
-            window->ScrollBar2Change();
+        window->changed(c);
     }
     void setBounds(Control c, int left, int top, int width, int height) override
     {
@@ -246,8 +245,8 @@ class PageControls final : public controller::Controls
     void lineTo(Control box, int x, int y) override
     {
         Layer& l = layer(box);
-        const std::uint32_t pen = 0xFF000000u | (std::uint32_t{l.pen.blue} << 16) |
-                                  (std::uint32_t{l.pen.green} << 8) | l.pen.red;
+        const std::uint32_t pen =
+            0xFF000000u | (std::uint32_t{l.pen.b} << 16) | (std::uint32_t{l.pen.g} << 8) | l.pen.r;
         int left = l.width, top = l.height, right = -1, bottom = -1;
         rasterLine(l.penX, l.penY, x, y, [&](int px, int py) {
             if (px < 0 || py < 0 || px >= l.width || py >= l.height)
@@ -383,8 +382,9 @@ class PageControls final : public controller::Controls
 
     static bool wellFormed(const std::array<int, 5>& e);
     void dispatch(const std::array<int, 5>& e);
-    // The puzzle's buttons and the typed fields; false for every other event.
-    bool dispatchPuzzle(const std::array<int, 5>& e);
+    void click(Control button);
+    // Enter in an input field: what was typed there goes to the behaviour.
+    void enter(Control field);
 
     std::array<bool, controller::kControlCount> m_checked{};
     std::array<int, controller::kControlCount> m_position{};
@@ -401,22 +401,26 @@ class PageControls final : public controller::Controls
 bool PageControls::wellFormed(const std::array<int, 5>& e)
 {
     const auto has = [&e](int count) { return (e[4] & ((1 << count) - 1)) == (1 << count) - 1; };
-    const auto within = [](int v, Control first, Control last) {
-        return v >= static_cast<int>(first) && v <= static_cast<int>(last);
+    // The control in e[1] raises this event and is of this kind (any kind if none is given).
+    using controller::ControlEvent;
+    using controller::ControlKind;
+    const auto control = [&e](ControlEvent event, std::optional<ControlKind> kind = {}) {
+        if (e[1] < 0 || e[1] >= controller::kControlCount)
+            return false;
+        const controller::ControlEntry& entry = controller::entryOf(static_cast<Control>(e[1]));
+        return entry.event == event && (!kind || entry.kind == *kind);
     };
     if (!has(2))
         return false;
     switch (static_cast<EventKind>(e[0])) {
     case EventKind::Click:
-        return within(e[1], Control::Button1, Control::Button17) ||
-               within(e[1], Control::Button18, Control::Button21);
+        return control(ControlEvent::Click);
     case EventKind::Toggle:
-        return e[1] == static_cast<int>(Control::CheckBox1);
+        return control(ControlEvent::Change, ControlKind::CheckBox);
     case EventKind::Select:
-        return within(e[1], Control::RadioButton1, Control::RadioButton14);
+        return control(ControlEvent::Change, ControlKind::RadioButton);
     case EventKind::Scroll:
-        return has(3) && (e[1] == static_cast<int>(Control::ScrollBar1) ||
-                          e[1] == static_cast<int>(Control::ScrollBar2));
+        return has(3) && control(ControlEvent::Change, ControlKind::ScrollBar);
     case EventKind::MouseDown:
     case EventKind::MouseMove:
     case EventKind::MouseUp:
@@ -428,86 +432,40 @@ bool PageControls::wellFormed(const std::array<int, 5>& e)
         return e[1] >= 0 && e[1] <= 4;
     case EventKind::FieldEnter:
     case EventKind::FieldEscape:
-        return e[1] == static_cast<int>(Control::Edit1) ||
-               e[1] == static_cast<int>(Control::Edit2) || e[1] == static_cast<int>(Control::Edit5);
+        return control(ControlEvent::Enter);
     }
     return false;
 }
 
-bool PageControls::dispatchPuzzle(const std::array<int, 5>& e)
+void PageControls::click(Control button)
 {
-    controller::Window& w = *window;
-    const auto kind = static_cast<EventKind>(e[0]);
-    const Control control = static_cast<Control>(e[1]);
-    if (e[1] < 0 || e[1] >= controller::kControlCount)
-        return false;
-    if (kind == EventKind::Click) {
-        switch (control) {
-        case Control::Button18:
-            w.Button18Click();
-            return true;
-        case Control::Button19:
-            w.Button19Click();
-            return true;
-        case Control::Button20:
-            w.Button20Click();
-            return true;
-        case Control::Button21:
-            w.Button21Click();
-            return true;
-        default:
-            return false;
-        }
+    if (button == Control::Start && window->runDepth() == 0) {
+        // The figure a benchmark reads: START to the end of the run it starts.
+        const double start = emscripten_get_now();
+        window->clicked(button);
+        runMs = emscripten_get_now() - start;
+    } else {
+        window->clicked(button);
     }
-    const bool field =
-        control == Control::Edit1 || control == Control::Edit2 || control == Control::Edit5;
-    if (kind == EventKind::FieldEscape && field) {
-        w.EditEscape(control);
-        return true;
-    }
-    if (kind != EventKind::FieldEnter || !field)
-        return false;
-    std::array<char, 256> typed{};
-    const int length = page_field_text(name(control), typed.data(), typed.size());
-    const std::string_view text(typed.data(), static_cast<std::size_t>(std::max(length, 0)));
-    if (control == Control::Edit1)
-        w.Edit1Enter(text);
-    else if (control == Control::Edit2)
-        w.Edit2Enter(text);
-    else
-        w.Edit5Enter(text);
-    return true;
 }
 
+void PageControls::enter(Control field)
+{
+    std::array<char, 256> typed{};
+    const int length = page_field_text(name(field), typed.data(), typed.size());
+    window->entered(field,
+                    std::string_view(typed.data(), static_cast<std::size_t>(std::max(length, 0))));
+}
+
+// Only events that wellFormed has let through come here.
 void PageControls::dispatch(const std::array<int, 5>& e)
 {
-    if (dispatchPuzzle(e))
-        return;
     controller::Window& w = *window;
-    using W = controller::Window;
-    static constexpr std::array<void (W::*)(), 17> kButtons{
-        &W::Button1Click,  &W::Button2Click,  &W::Button3Click,  &W::Button4Click,
-        &W::Button5Click,  &W::Button6Click,  &W::Button7Click,  &W::Button8Click,
-        &W::Button9Click,  &W::Button10Click, &W::Button11Click, &W::Button12Click,
-        &W::Button13Click, &W::Button14Click, &W::Button15Click, &W::Button16Click,
-        &W::Button17Click,
-    };
     const Control control = static_cast<Control>(e[1]);
     switch (static_cast<EventKind>(e[0])) {
-    case EventKind::Click: {
-        const int n = e[1] - static_cast<int>(Control::Button1);
-        if (n < 0 || n >= static_cast<int>(kButtons.size()))
-            return;
-        if (control == Control::Button3 && w.runDepth() == 0) {
-            // The figure a benchmark reads: START to the end of the run it starts.
-            const double start = emscripten_get_now();
-            (w.*kButtons[n])();
-            runMs = emscripten_get_now() - start;
-        } else {
-            (w.*kButtons[n])();
-        }
+    case EventKind::Click:
+        click(control);
         break;
-    }
     case EventKind::Toggle:
         setChecked(control, !checked(control));
         break;
@@ -529,6 +487,12 @@ void PageControls::dispatch(const std::array<int, 5>& e)
         break;
     case EventKind::KeyPress:
         w.FormKeyPress(static_cast<controller::Key>(e[1]));
+        break;
+    case EventKind::FieldEnter:
+        enter(control);
+        break;
+    case EventKind::FieldEscape:
+        w.EditEscape(control);
         break;
     case EventKind::Save:
         switch (e[1]) {

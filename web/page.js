@@ -58,8 +58,12 @@ var VeltranoPage = (function () {
     if (e && typeof e[1] === "string") e[1] = P.index[e[1]];
     return e;
   };
-  P.register = function (index, name) {
+  // The program's table of controls: its index and the event it raises ("click", "change",
+  // "enter" or none), by layout name.
+  P.events = {};
+  P.register = function (index, name, event) {
     P.index[name] = index;
+    P.events[name] = event;
   };
   // ms < 0: until an event comes; 0: one turn of the task queue; else until an event or the
   // time. A timed sleep resumes the program from its own timer's task, without a second task,

@@ -5,6 +5,7 @@
 
 #include "controller/controls.h"
 #include "controller/window.h"
+#include "model/catalogue.h"
 #include "model/lineraster.h"
 #include "model/stepper.h"
 
@@ -39,8 +40,8 @@ class Controls final : public controller::Controls
         for (Control c : {Control::Button7, Control::Panel6, Control::Panel7, Control::Image1,
                           Control::Image2, Control::Shape1, Control::Panel11})
             hidden[c] = true;
-        for (int n = 4; n <= 13; ++n)
-            hidden[controller::image(n)] = true;
+        for (const model::CatalogueEntry& entry : model::kCatalogue)
+            hidden[controller::image(entry.measuredImage)] = true;
         positions[Control::ScrollBar1] = 100;
         positions[Control::ScrollBar2] = 20;
     }
@@ -97,21 +98,9 @@ class Controls final : public controller::Controls
     }
     void setChecked(Control c, bool v) override
     {
-        if (checked(c) == v)
-            return;
-        checks[c] = v;
-        const int n = static_cast<int>(c) - static_cast<int>(Control::RadioButton1) + 1;
-        if (n < 1 || n > 14) {
-            window->CheckBox1Click();
-            return;
-        }
-        if (!v)
-            return;
-        const int first = n <= 10 ? 1 : 11; // the examples' group, the tempo group
-        for (int m = first; m <= (n <= 10 ? 10 : 14); ++m)
-            if (m != n)
-                checks[controller::radioButton(m)] = false;
-        window->RadioButtonClick(n);
+        controller::setCheckState(
+            *window, c, v, [this](Control x) { return checked(x); },
+            [this](Control x, bool on) { checks[x] = on; });
     }
     int position(Control c) const override { return positions.at(c); }
     void setPosition(Control c, int p) override
@@ -119,10 +108,7 @@ class Controls final : public controller::Controls
         if (positions[c] == p)
             return;
         positions[c] = p;
-        if (c == Control::ScrollBar1)
-            window->ScrollBar1Change();
-        else
-            window->ScrollBar2Change();
+        window->changed(c);
     }
     void setBounds(Control, int l, int t, int w, int h) override { marker = {l, t, w, h}; }
     void setPen(Control box, controller::Rgb colour) override { m_pen[box] = colour; }
@@ -232,8 +218,9 @@ class Controls final : public controller::Controls
 // closed.
 struct Started {
     Controls controls;
-    controller::Window window{controls};
-    Started()
+    controller::Window window;
+    explicit Started(controller::Tempo startTempo = controller::Tempo::Normal)
+        : window(controls, startTempo)
     {
         controls.window = &window;
         window.FormCreate();

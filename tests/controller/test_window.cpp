@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -333,13 +334,53 @@ TEST(Controller, ExamplesComeFromTheCatalogue)
         EXPECT_EQ(f.controls.pathLayer, pathOf(w.TransitState));
         EXPECT_TRUE(f.controls.curve.empty());
         w.Button10Click();
-        for (int n = 4; n <= 13; ++n)
-            EXPECT_EQ(f.controls.visible(controller::image(n)), n == e.measuredImage) << n;
+        for (const model::CatalogueEntry& other : model::kCatalogue)
+            EXPECT_EQ(f.controls.visible(controller::image(other.measuredImage)), &other == &e)
+                << other.caption;
         const std::vector<model::StepRecord> steps =
             model::runUninterrupted(w.TransitState, w.view());
         w.Button3Click();
         EXPECT_EQ(f.controls.curve, curveOf(steps));
     }
+}
+
+// The examples' radio group of the table of controls is the catalogue: one button for every
+// entry and no other, each with a measured-data picture of its own.
+TEST(Controller, ExampleGroupIsTheCatalogue)
+{
+    std::set<Control> buttons;
+    std::set<Control> pictures;
+    for (const model::CatalogueEntry& e : model::kCatalogue) {
+        const Control button = controller::radioButton(e.radioButton);
+        EXPECT_EQ(controller::entryOf(button).group, controller::ControlGroup::Examples);
+        buttons.insert(button);
+        pictures.insert(controller::image(e.measuredImage));
+    }
+    const int examples = controller::groupSize(controller::ControlGroup::Examples);
+    EXPECT_EQ(buttons.size(), model::kCatalogue.size());
+    EXPECT_EQ(pictures.size(), model::kCatalogue.size());
+    EXPECT_EQ(examples, static_cast<int>(model::kCatalogue.size()));
+}
+
+// Selecting a radio button lets go of the one selected in its own group only, and letting go
+// raises nothing: the example in force stays loaded.
+TEST(Controller, RadioGroupsLetGoOnlyWithinThemselves)
+{
+    fake::Started f;
+    const Control first = controller::radioButton(model::kCatalogue[0].radioButton);
+    const Control second = controller::radioButton(model::kCatalogue[1].radioButton);
+    f.controls.setChecked(first, true);
+    f.controls.setChecked(second, true);
+    EXPECT_FALSE(f.controls.checked(first));
+    EXPECT_TRUE(f.controls.checked(second));
+    EXPECT_TRUE(f.controls.checked(Control::TempoNormal));
+    const int startX = f.window.TransitState.StartX;
+    EXPECT_EQ(startX, model::kCatalogue[1].startX);
+    f.controls.setChecked(second, false);
+    EXPECT_EQ(f.window.TransitState.StartX, startX);
+    f.controls.setChecked(Control::TempoFast, true);
+    EXPECT_FALSE(f.controls.checked(Control::TempoNormal));
+    EXPECT_EQ(f.window.tempo(), controller::Tempo::Schnell);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -267,14 +267,16 @@ Monkey::~Monkey() = default;
 
 void Monkey::log(const std::string& what)
 {
-    const int depth = m_form ? m_form->runDepth() : 0;
+    const int depth = m_form ? m_form->behaviour.runDepth() : 0;
     std::string line = std::string("#") + std::to_string(m_actions) + " [action depth " +
                        std::to_string(m_actionDepth) + ", runs " + std::to_string(depth) +
-                       (m_form && m_form->TransitState.Paused ? ", paused" : "") + "] " + what;
+                       (m_form && m_form->behaviour.TransitState.Paused ? ", paused" : "") + "] " +
+                       what;
     remember(line);
     // The digest covers the actions and the steps the window had made by then: two runs of one
     // seed with equal digests went the same way.
-    const std::string mixed = line + "/" + std::to_string(m_form ? m_form->stepCount() : 0);
+    const std::string mixed =
+        line + "/" + std::to_string(m_form ? m_form->behaviour.stepCount() : 0);
     for (char c : mixed)
         m_digest = (m_digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     if (m_options.trace)
@@ -296,7 +298,7 @@ void Monkey::fail(const std::string& what)
 
 void Monkey::buildWindow()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
     m_ended = false;
     m_endSignals = 0;
     m_startsOnStack = 0;
@@ -313,7 +315,7 @@ void Monkey::buildWindow()
         ++m_startsOnStack;
         if (m_form->scaledView())
             ++m_fullScreenStarts;
-        const model::TransitState& s = m_form->TransitState;
+        const model::TransitState& s = m_form->behaviour.TransitState;
         if (!model::isZeroLength(s.StartX, s.StartY, s.EndX, s.EndY))
             ++m_totals.runs;
     });
@@ -350,7 +352,8 @@ void Monkey::onProgramEnd()
 {
     ++m_endSignals;
     expect(m_endSignals == 1, "the end of the program was requested twice");
-    expect(m_form->runDepth() == 0, "the program was to end with a run still on the stack");
+    expect(m_form->behaviour.runDepth() == 0,
+           "the program was to end with a run still on the stack");
     m_ended = true;
     log("program end requested");
 }
@@ -360,11 +363,11 @@ void Monkey::endWindow()
 {
     expect(m_ended, "the window is gone but the end of the program was not requested");
     expect(m_form->isHidden(), "the program ends but its window is still shown");
-    expect(m_form->runDepth() == 0, "runs left on the stack");
+    expect(m_form->behaviour.runDepth() == 0, "runs left on the stack");
     expect(m_startsOnStack == 0, "a START handler did not return");
     // Let go of what is held on the old window, so that the new one sees no stray release.
     releaseAllButtons();
-    m_baseSteps += m_form->stepCount();
+    m_baseSteps += m_form->behaviour.stepCount();
     m_form.reset();
     QCoreApplication::processEvents();
 }
@@ -423,10 +426,10 @@ bool Monkey::event(QEvent* event)
     if (m_actionDepth >= 8)
         return true;
     // Twice per step inside a run; rarely enough that a run sees a few dozen actions.
-    const bool inRun = m_form->runDepth() > 0;
+    const bool inRun = m_form->behaviour.runDepth() > 0;
     if (!chance(inRun ? 48 : 4))
         return true;
-    act(inRun ? (m_form->TransitState.Paused ? "paused run" : "run") : "handler");
+    act(inRun ? (m_form->behaviour.TransitState.Paused ? "paused run" : "run") : "handler");
     return true;
 }
 
@@ -450,7 +453,7 @@ void Monkey::windDownStep()
     } else if (ui.Panel6->isVisible()) {
         log("wind-down: click X tip");
         clickAt(centreOf(ui.Button14));
-    } else if (m_form->TransitState.Paused && m_form->runDepth() > 0) {
+    } else if (m_form->behaviour.TransitState.Paused && m_form->behaviour.runDepth() > 0) {
         log("wind-down: click Weiter");
         clickAt(centreOf(ui.Button7));
     }
@@ -464,7 +467,7 @@ void Monkey::act(const char* context)
     ++m_actions;
     ++m_actionDepth;
     ++m_coverage[std::string("actions in ") + context];
-    const int runs = m_form->runDepth();
+    const int runs = m_form->behaviour.runDepth();
     m_deepestRun = std::max(m_deepestRun, runs);
 
     // Weights of the kinds of action.
@@ -731,7 +734,7 @@ bool Monkey::wellFormedNumber(const QString& text) const
 void Monkey::check(const char* when)
 {
     const Ui::TForm1& ui = m_form->ui;
-    const model::TransitState& s = m_form->TransitState;
+    const model::TransitState& s = m_form->behaviour.TransitState;
     const std::string at = std::string(" (") + when + ")";
 
     const bool pause = ui.Button6->isVisibleTo(ui.Panel1);
@@ -766,7 +769,7 @@ void Monkey::check(const char* when)
 
     // Runs nest only inside START clicks; a START clicked in full screen starts its run once
     // the scaled view has handled the click, so its run may outlast the click.
-    const int runs = m_form->runDepth();
+    const int runs = m_form->behaviour.runDepth();
     expect(runs >= 0 && runs <= controller::kMaxRunDepth &&
                (m_fullScreenStarts > 0 || runs <= m_startsOnStack),
            std::to_string(runs) + " runs on the stack, started by " +
@@ -801,7 +804,7 @@ void Monkey::run()
     // The last action may have left runs on the stack only if it never returned; here all
     // have returned. End the last window as the user does.
     m_windingDown = true;
-    expect(m_form->runDepth() == 0 && m_startsOnStack == 0, "runs left at the end");
+    expect(m_form->behaviour.runDepth() == 0 && m_startsOnStack == 0, "runs left at the end");
     ++m_actionDepth;
     log("close the last window");
     m_form->close();

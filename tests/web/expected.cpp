@@ -38,23 +38,22 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
         return usage();
-    controller::setStartTempoForTests(controller::Tempo::Sofort);
-    fake::Started s;
+    fake::Started s(controller::Tempo::Sofort);
     const bool example = args.size() == 3 && args[1] == "--example";
     if (example)
         s.controls.setChecked(controller::radioButton(std::atoi(args[2].c_str())), true);
     if (args[0] == "curve" && (args.size() == 1 || example)) {
         s.window.Button3Click();
         for (const auto& [pixel, colour] : s.controls.curve)
-            std::printf("%d %d %d %d %d\n", pixel.first, pixel.second, colour.red, colour.green,
-                        colour.blue);
+            std::printf("%d %d %d %d %d\n", pixel.first, pixel.second, colour.r, colour.g,
+                        colour.b);
         return 0;
     }
     if (args[0] == "puzzle" && args.size() == 2) {
         s.window.StartPuzzle(std::atoi(args[1].c_str()));
         for (const auto& [pixel, colour] : s.controls.curve)
-            std::printf("%d %d %d %d %d\n", pixel.first, pixel.second, colour.red, colour.green,
-                        colour.blue);
+            std::printf("%d %d %d %d %d\n", pixel.first, pixel.second, colour.r, colour.g,
+                        colour.b);
         return 0;
     }
     if (args[0] == "texts" && args.size() == 4 && args[1] == "--typed") {

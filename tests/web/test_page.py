@@ -392,6 +392,24 @@ class Page:
         self.until(lambda: self.state()["idle"], 30, "both runs ended")
         self.assertEqual(self.state()["depth"], 0)
 
+    def test_the_page_wires_the_controls_of_the_programs_table(self):
+        """The controls the page's script sends events of are the controls the program's table
+        lists with that event, and every control of the table is on the page."""
+        self.open()
+        wired, table, absent = self.js("""
+            const q = (s) => [...document.querySelectorAll(s)];
+            const wired = {};
+            for (const b of q("#form button")) wired[b.id] = "click";
+            for (const i of q("#form input[type=checkbox], #form input[type=radio]")) wired[i.id.replace(/-input$/, "")] = "change";
+            for (const r of q("#form input[type=range]")) wired[r.id] = "change";
+            for (const f of q("#form input.edit:not([readonly])")) wired[f.id] = "enter";
+            const table = {};
+            for (const [name, event] of Object.entries(VeltranoPage.events)) if (event) table[name] = event;
+            const absent = Object.keys(VeltranoPage.index).filter((name) => !document.getElementById(name));
+            return [wired, table, absent];""")
+        self.assertEqual(wired, table)
+        self.assertEqual(absent, [])
+
     def test_the_queue_survives_whatever_a_script_pushes(self):
         """Events a script of the page may push: control indices out of range, negative, not
         numbers, unknown names, names of the wrong kind, no numbers at all, and a drag far beyond

@@ -36,7 +36,10 @@ class TestExamples : public QObject
     QRadioButton* radio(const QString& name) { return m_form->findChild<QRadioButton*>(name); }
     QStringList shownMeasurements() const;
     // The view an example asks for: the limb-darkened star, rebuilt at 100 %.
-    model::Picture limbViewAt100() const { return model::ShowStar(m_form->limbStar(), 100); }
+    model::Picture limbViewAt100() const
+    {
+        return model::ShowStar(m_form->behaviour.limbStar(), 100);
+    }
 
     std::unique_ptr<TForm1> m_form;
 };
@@ -44,7 +47,7 @@ class TestExamples : public QObject
 void TestExamples::init()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
 }
 
 void TestExamples::start() { QVERIFY(support::showWithInformationClosed(*m_form)); }
@@ -113,7 +116,7 @@ void TestExamples::example()
         QLocale::setDefault(QLocale::c());
     start();
     Ui::TForm1& ui = m_form->ui;
-    const model::TransitState& s = m_form->TransitState;
+    const model::TransitState& s = m_form->behaviour.TransitState;
     QRadioButton* choice = radio(button);
     QCOMPARE(choice->text(), caption);
     QCOMPARE(choice->y() < ui.Label11->y(), prograde); // under " prograd " or " retrograd "
@@ -140,7 +143,7 @@ void TestExamples::example()
     QCOMPARE(ui.ScrollBar2->value(), 20);
     QCOMPARE(s.PlanetRadius, 20);
     QCOMPARE(ui.Edit3->text(), QStringLiteral("100 %"));
-    QVERIFY(m_form->view() == limbViewAt100());
+    QVERIFY(m_form->behaviour.view() == limbViewAt100());
     // Only the new path on the view, nothing on the curve panel.
     QCOMPARE(layerOf(ui.PaintBox3), pathOf(s));
     QVERIFY(layerOf(ui.PaintBox2).empty());
@@ -172,13 +175,13 @@ void TestExamples::starRebuilds()
     ui.CheckBox1->setChecked(ticked);
     ui.ScrollBar1->setValue(speed);
     ui.ScrollBar2->setValue(radius);
-    const int before = m_form->starRebuilds();
+    const int before = m_form->behaviour.starRebuilds();
     click(ui.RadioButton10); // "HAT-P-14 b"
-    QCOMPARE(m_form->starRebuilds() - before, rebuilds);
-    QVERIFY(m_form->view() == limbViewAt100());
-    QCOMPARE(m_form->TransitState.PlanetRadius, 20);
+    QCOMPARE(m_form->behaviour.starRebuilds() - before, rebuilds);
+    QVERIFY(m_form->behaviour.view() == limbViewAt100());
+    QCOMPARE(m_form->behaviour.TransitState.PlanetRadius, 20);
     // The lines that the rebuilds drew for the old path are gone.
-    QCOMPARE(layerOf(ui.PaintBox3), pathOf(m_form->TransitState));
+    QCOMPARE(layerOf(ui.PaintBox3), pathOf(m_form->behaviour.TransitState));
     QCOMPARE(ui.Shape1->geometry(), QRect(404 - 20 + 8, 55 - 20 + 8, 40, 40));
 }
 
@@ -186,7 +189,7 @@ void TestExamples::choosingAgain()
 {
     start();
     Ui::TForm1& ui = m_form->ui;
-    const model::TransitState& s = m_form->TransitState;
+    const model::TransitState& s = m_form->behaviour.TransitState;
     click(ui.RadioButton1);
     QCOMPARE(QPoint(s.StartX, s.StartY), QPoint(35, 125));
 
@@ -194,10 +197,10 @@ void TestExamples::choosingAgain()
     ui.ScrollBar1->setValue(50);
     ui.PaintBox2->MoveTo(0, 0);
     ui.PaintBox2->LineTo(100, 100);
-    const int rebuilds = m_form->starRebuilds();
+    const int rebuilds = m_form->behaviour.starRebuilds();
     click(ui.RadioButton1);
     QCOMPARE(ui.ScrollBar1->value(), 50);
-    QCOMPARE(m_form->starRebuilds(), rebuilds);
+    QCOMPARE(m_form->behaviour.starRebuilds(), rebuilds);
     QVERIFY(!layerOf(ui.PaintBox2).empty());
 
     // Another example and back, or a path drawn with the mouse and back: loaded again.
@@ -224,13 +227,13 @@ void TestExamples::choosingAgain()
 void TestExamples::exampleDuringARun()
 {
     start();
-    const model::TransitState& s = m_form->TransitState;
+    const model::TransitState& s = m_form->behaviour.TransitState;
     Ui::TForm1& ui = m_form->ui;
     bool curveCleared = false;
     auto* timer = new QTimer(m_form.get());
     timer->setInterval(0);
     connect(timer, &QTimer::timeout, timer, [&, timer] {
-        if (m_form->stepCount() < 200)
+        if (m_form->behaviour.stepCount() < 200)
             return;
         timer->stop();
         click(ui.RadioButton3); // "WASP 79 b"
@@ -239,18 +242,18 @@ void TestExamples::exampleDuringARun()
     timer->start();
     click(ui.Button3); // returns when the run has ended
     QVERIFY(curveCleared);
-    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
     // The run went on along the new path and left the view through its top edge.
     double t = 0.0;
-    for (int i = 1; i < m_form->stepCount(); ++i)
+    for (int i = 1; i < m_form->behaviour.stepCount(); ++i)
         t += model::kStepT;
     const model::PlanetCentre last = model::planetCentre(t, 208, 495, 1, -226);
     QCOMPARE(QPoint(s.PlanetX, s.PlanetY), QPoint(last.x, last.y));
     QVERIFY(s.PlanetY < 0);
     QVERIFY(model::outsideView(s.PlanetX, s.PlanetY));
     // The planet's place depends only on t and the path: as many steps as a run of the new path.
-    QCOMPARE(m_form->stepCount(),
-             static_cast<int>(model::runUninterrupted(s, m_form->view()).size()));
+    QCOMPARE(m_form->behaviour.stepCount(),
+             static_cast<int>(model::runUninterrupted(s, m_form->behaviour.view()).size()));
     // The panel holds the rest of the curve but no baseline.
     const Layer curve = layerOf(ui.PaintBox2);
     QVERIFY(!curve.empty());
@@ -313,13 +316,14 @@ void TestExamples::fullRun()
     QFETCH(QString, exit);
     start();
     click(radio(button));
-    QVERIFY(m_form->view() == limbViewAt100());
-    const auto expected = model::runUninterrupted(m_form->TransitState, m_form->view());
+    QVERIFY(m_form->behaviour.view() == limbViewAt100());
+    const auto expected =
+        model::runUninterrupted(m_form->behaviour.TransitState, m_form->behaviour.view());
     QVERIFY(expected.size() > 500);
 
     click(m_form->ui.Button3); // returns when the run has ended
-    const model::TransitState& s = m_form->TransitState;
-    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    const model::TransitState& s = m_form->behaviour.TransitState;
+    QCOMPARE(m_form->behaviour.stepCount(), static_cast<int>(expected.size()));
     QCOMPARE(QPoint(s.PlanetX, s.PlanetY),
              QPoint(expected.back().planetX, expected.back().planetY));
     const QString edge = s.PlanetY < 0 ? "top" : s.PlanetX < 0 ? "left" : "right";

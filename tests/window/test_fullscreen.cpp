@@ -61,7 +61,7 @@ class TestFullScreen : public QObject
 void TestFullScreen::init()
 {
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
     m_form->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QTest::mouseClick(m_form->ui.Button9, Qt::LeftButton);
@@ -120,7 +120,7 @@ void TestFullScreen::dragGivesTheSamePath()
     QTest::mouseMove(m_form->ui.PaintBox3, via);
     QTest::mouseMove(m_form->ui.PaintBox3, to);
     QTest::mouseRelease(m_form->ui.PaintBox3, Qt::LeftButton, {}, to);
-    const model::TransitState window = m_form->TransitState;
+    const model::TransitState window = m_form->behaviour.TransitState;
     const QString b = m_form->ui.Edit1->text(), lambda = m_form->ui.Edit2->text();
     QCOMPARE(window.StartX, 100);
     QCOMPARE(window.EndX, 400);
@@ -129,12 +129,12 @@ void TestFullScreen::dragGivesTheSamePath()
     QWidget* screen = m_form->scaledView()->viewport();
     QTest::mousePress(screen, Qt::LeftButton, {}, screenPointOf(QPoint(30, 30)));
     QTest::mouseRelease(screen, Qt::LeftButton, {}, screenPointOf(QPoint(60, 30)));
-    QCOMPARE(m_form->TransitState.StartX, 30); // another path first
+    QCOMPARE(m_form->behaviour.TransitState.StartX, 30); // another path first
     QTest::mousePress(screen, Qt::LeftButton, {}, screenPointOf(from));
     QTest::mouseMove(screen, screenPointOf(via));
     QTest::mouseMove(screen, screenPointOf(to));
     QTest::mouseRelease(screen, Qt::LeftButton, {}, screenPointOf(to));
-    const model::TransitState& full = m_form->TransitState;
+    const model::TransitState& full = m_form->behaviour.TransitState;
     QCOMPARE(full.StartX, window.StartX);
     QCOMPARE(full.StartY, window.StartY);
     QCOMPARE(full.EndX, window.EndX);
@@ -192,7 +192,8 @@ void TestFullScreen::keysSwitchAndEverythingStillRuns()
     QTest::keyClick(m_form->ui.Button3, Qt::Key_F11);
     QTRY_VERIFY(m_form->scaledView());
     QTest::mouseClick(m_form->ui.RadioButton14, Qt::LeftButton); // sofort
-    const auto steps = model::runUninterrupted(m_form->TransitState, m_form->view());
+    const auto steps =
+        model::runUninterrupted(m_form->behaviour.TransitState, m_form->behaviour.view());
     m_form->ui.Button3->click();
     QCOMPARE(support::layerOf(m_form->ui.PaintBox2), support::curveOf(steps));
     m_form->ui.Button5->click(); // the information page shows in full screen too
@@ -246,7 +247,8 @@ void TestFullScreen::switchingSequences()
     QFETCH(QString, keys);
     QFETCH(int, depth);
     QFETCH(bool, startedInFullScreen);
-    const auto expected = model::runUninterrupted(m_form->TransitState, m_form->view());
+    const auto expected =
+        model::runUninterrupted(m_form->behaviour.TransitState, m_form->behaviour.view());
     const int n = static_cast<int>(expected.size());
     int switches = 0;
     const auto sequence = [&] {
@@ -257,7 +259,7 @@ void TestFullScreen::switchingSequences()
             else
                 press(key == u'F' ? Qt::Key_F11 : Qt::Key_Escape);
             QTRY_COMPARE(m_form->scaledView() != nullptr, !wasFull);
-            QCOMPARE(m_form->runDepth(), depth);
+            QCOMPARE(m_form->behaviour.runDepth(), depth);
             ++switches;
         }
         m_form->ui.RadioButton14->click(); // sofort: the runs go on to their end at once
@@ -278,14 +280,15 @@ void TestFullScreen::switchingSequences()
         });
         clickOn(m_form->ui.Button3);
         // A click in full screen acts once the view has handled it.
-        QTRY_VERIFY(m_form->stepCount() > 0 && m_form->runDepth() == 0);
+        QTRY_VERIFY(m_form->behaviour.stepCount() > 0 && m_form->behaviour.runDepth() == 0);
     }
     QCOMPARE(switches, keys.size());
-    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
     if (depth < 2)
-        QCOMPARE(m_form->stepCount(), depth == 0 ? 0 : n);
+        QCOMPARE(m_form->behaviour.stepCount(), depth == 0 ? 0 : n);
     else // the outer run's steps before the inner one, the inner run, the outer's last step
-        QVERIFY(m_form->stepCount() >= 3 + n + 1 && m_form->stepCount() <= 5 + n + 1);
+        QVERIFY(m_form->behaviour.stepCount() >= 3 + n + 1 &&
+                m_form->behaviour.stepCount() <= 5 + n + 1);
     if (depth == 1)
         QCOMPARE(support::layerOf(m_form->ui.PaintBox2), support::curveOf(expected));
     const bool full = startedInFullScreen != (keys.size() % 2 == 1);
@@ -337,11 +340,11 @@ void TestFullScreen::keysActAsInTheWindow()
     auto* control = m_form->ui.ClientArea->findChild<QWidget*>(focus);
     control->setFocus();
     QVERIFY(control->hasFocus());
-    const auto n =
-        static_cast<int>(model::runUninterrupted(m_form->TransitState, m_form->view()).size());
+    const auto n = static_cast<int>(
+        model::runUninterrupted(m_form->behaviour.TransitState, m_form->behaviour.view()).size());
     press(static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
     if (result == QLatin1String("run")) {
-        QCOMPARE(m_form->stepCount(), n);
+        QCOMPARE(m_form->behaviour.stepCount(), n);
     } else if (result == QLatin1String("toggled")) {
         QVERIFY(m_form->ui.CheckBox1->isChecked());
     } else {

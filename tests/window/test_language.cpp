@@ -44,7 +44,7 @@ class TestLanguage : public QObject
     void init()
     {
         language::apply(QStringLiteral("de"));
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
     }
     void cleanup()
     {
@@ -131,7 +131,8 @@ void TestLanguage::switchingDuringARunChangesOnlyTheTexts()
     QTest::mouseClick(m_form->ui.RadioButton1, Qt::LeftButton, {}, QPoint(4, 8));  // HD 189733 b
     QTest::mouseClick(m_form->ui.RadioButton13, Qt::LeftButton, {}, QPoint(4, 8)); // schnell
     QCOMPARE(m_form->behaviour.tempo(), controller::Tempo::Schnell);
-    const auto expected = model::runUninterrupted(m_form->TransitState, m_form->view());
+    const auto expected =
+        model::runUninterrupted(m_form->behaviour.TransitState, m_form->behaviour.view());
     const auto germanTexts = texts(*m_form);
     QCOMPARE(m_form->ui.Edit1->text(), QStringLiteral("0,69"));
 
@@ -141,7 +142,7 @@ void TestLanguage::switchingDuringARunChangesOnlyTheTexts()
     QString edit1;
     QString edit2;
     whenSteps(*m_form, 40, [&] {
-        stepsAtSwitch = m_form->stepCount();
+        stepsAtSwitch = m_form->behaviour.stepCount();
         language::apply(QStringLiteral("en"));
         QCoreApplication::processEvents();
         englishTexts = texts(*m_form);
@@ -150,7 +151,7 @@ void TestLanguage::switchingDuringARunChangesOnlyTheTexts()
         edit1 = m_form->ui.Edit1->text();
         edit2 = m_form->ui.Edit2->text();
         whenSteps(*m_form, 80, [&] {
-            QCOMPARE(m_form->runDepth(), 1);
+            QCOMPARE(m_form->behaviour.runDepth(), 1);
             QCOMPARE(m_form->behaviour.tempo(), controller::Tempo::Schnell);
             language::apply(QStringLiteral("de"));
         });
@@ -158,8 +159,8 @@ void TestLanguage::switchingDuringARunChangesOnlyTheTexts()
     QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
 
     QVERIFY(stepsAtSwitch >= 40);
-    QCOMPARE(m_form->runDepth(), 0);
-    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
+    QCOMPARE(m_form->behaviour.stepCount(), static_cast<int>(expected.size()));
     QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf(expected));
     QCOMPARE(m_form->behaviour.tempo(), controller::Tempo::Schnell);
     QVERIFY(m_form->ui.RadioButton13->isChecked());

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "language.h"
 
+#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -10,9 +11,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QtTest>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -223,13 +226,14 @@ class TestLayout : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { m_stored = std::make_unique<TForm1>(); }
+    void initTestCase() { m_stored = std::make_unique<TForm1>(controller::Tempo::Sofort); }
     void cleanupTestCase() { m_stored.reset(); }
     void init() { QLocale::setDefault(QLocale::c()); }
 
     void controls_data();
     void controls();
     void everyControlOnceAndInOrder();
+    void tableOfControlsMatchesTheLayout();
     void colours_data();
     void colours();
     void wrappedLabelsBreakAsTheLayoutShows_data();
@@ -455,6 +459,52 @@ void TestLayout::everyControlIsNamedForEveryUser()
     QCOMPARE(form.ui.Label7->buddy(), form.ui.Edit4);
 }
 
+// The controller's table of controls and the stored layout name the same controls: every table
+// entry is a control of its kind in the layout, every control of the layout that raises an event
+// is in the table, and the layout's radio groups are the table's.
+void TestLayout::tableOfControlsMatchesTheLayout()
+{
+    using controller::ControlKind;
+    TForm1& form = *m_stored;
+    const std::map<ControlKind, const char*> classes{
+        {ControlKind::Button, "QPushButton"},      {ControlKind::CheckBox, "QCheckBox"},
+        {ControlKind::Edit, "QLineEdit"},          {ControlKind::Image, "PictureWidget"},
+        {ControlKind::Label, "LabelWidget"},       {ControlKind::Panel, "PanelWidget"},
+        {ControlKind::PaintBox, "PaintBoxWidget"}, {ControlKind::RadioButton, "QRadioButton"},
+        {ControlKind::ScrollBar, "QScrollBar"},    {ControlKind::Shape, "ShapeWidget"},
+    };
+    for (const controller::ControlEntry& entry : controller::kControlTable) {
+        const QString name = QString::fromLatin1(entry.name);
+        QWidget* w = form.findChild<QWidget*>(name);
+        QVERIFY2(w != nullptr, qPrintable(name + " is not in the layout"));
+        QCOMPARE(w->metaObject()->className(), classes.at(entry.kind));
+    }
+    // A read-only field raises nothing; every other control a user acts on raises an event.
+    for (QWidget* w : form.ui.ClientArea->findChildren<QWidget*>()) {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QScrollBar*>(w) && !edit)
+            continue;
+        const std::optional<controller::Control> control =
+            controller::findControl(w->objectName().toStdString());
+        QVERIFY2(control, qPrintable(w->objectName() + " is not in the table of controls"));
+        const controller::ControlEvent event = controller::entryOf(*control).event;
+        QCOMPARE(event == controller::ControlEvent::None, edit != nullptr && edit->isReadOnly());
+    }
+    const std::pair<QButtonGroup*, controller::ControlGroup> groups[] = {
+        {form.ui.ExampleGroup, controller::ControlGroup::Examples},
+        {form.ui.TempoGroup, controller::ControlGroup::Tempo},
+    };
+    for (const auto& [buttons, group] : groups) {
+        QSet<QString> inLayout;
+        for (QAbstractButton* b : buttons->buttons())
+            inLayout << b->objectName();
+        QSet<QString> inTable;
+        for (int i = 0; i < controller::groupSize(group); ++i)
+            inTable << controller::controlName(controller::groupMember(group, i));
+        QCOMPARE(inTable, inLayout);
+    }
+}
+
 void TestLayout::tabOrder()
 {
     TForm1& form = *m_stored;
@@ -484,7 +534,7 @@ void TestLayout::tabOrder()
 
 void TestLayout::buttonsTakeEnterAndSpace()
 {
-    TForm1 form;
+    TForm1 form(controller::Tempo::Sofort);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The focused push button is pressed by Return, Enter and Space alike.
@@ -537,23 +587,22 @@ void TestLayout::pictures()
 
 void TestLayout::window()
 {
-    TForm1 form;
-    QCOMPARE(Form1, &form);
+    TForm1 form(controller::Tempo::Sofort);
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Veltrano Effekt"));
     const QImage icon(QStringLiteral(":/assets/icon32.png"));
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
     // The two star pictures held by the hidden Image1 and Image2.
-    QCOMPARE(form.plainStar(), model::makeStarPicture(model::StarKind::Plain));
-    QCOMPARE(form.limbStar(), model::makeStarPicture(model::StarKind::LimbDarkened));
+    QCOMPARE(form.behaviour.plainStar(), model::makeStarPicture(model::StarKind::Plain));
+    QCOMPARE(form.behaviour.limbStar(), model::makeStarPicture(model::StarKind::LimbDarkened));
     QCOMPARE(form.ui.Image2->picture().size(), QSize(520, 520));
     QCOMPARE(form.ui.Image1->picture().size(), QSize(520, 520));
 }
 
 void TestLayout::scrollsWhenSmallerThanTheLayout()
 {
-    TForm1 form;
+    TForm1 form(controller::Tempo::Sofort);
     form.resize(800, 600);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -582,15 +631,15 @@ void TestLayout::scrollsWhenSmallerThanTheLayout()
 
 void TestLayout::startState()
 {
-    TForm1 form;
+    TForm1 form(controller::Tempo::Sofort);
     // FormCreate, before the window is shown.
-    QCOMPARE(form.TransitState.PlanetRadius, 20);
-    QCOMPARE(form.TransitState.Paused, false);
-    QCOMPARE(form.TransitState.StartX, 0);
+    QCOMPARE(form.behaviour.TransitState.PlanetRadius, 20);
+    QCOMPARE(form.behaviour.TransitState.Paused, false);
+    QCOMPARE(form.behaviour.TransitState.StartX, 0);
 
     form.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const model::TransitState& s = form.TransitState;
+    const model::TransitState& s = form.behaviour.TransitState;
     QCOMPARE(s.StartX, 25);
     QCOMPARE(s.StartY, 280);
     QCOMPARE(s.EndX, 1168);
@@ -605,7 +654,8 @@ void TestLayout::startState()
     QVERIFY(form.isMaximized());
     QVERIFY(form.ui.Shape1->isVisible());
     QCOMPARE(form.ui.Shape1->geometry(), QRect(13, 268, 40, 40));
-    QCOMPARE(form.view(), form.plainStar()); // the plain star at (0, 0), not blended
+    QCOMPARE(form.behaviour.view(),
+             form.behaviour.plainStar()); // the plain star at (0, 0), not blended
     QCOMPARE(form.ui.Edit1->text(), QStringLiteral("0.50"));
     QCOMPARE(form.ui.Edit2->text(), QStringLiteral("30"));
     QCOMPARE(form.ui.Edit3->text(), QStringLiteral("100 %"));
@@ -638,7 +688,7 @@ void TestLayout::impactParameterFollowsTheLocale()
     QFETCH(QLocale, locale);
     QFETCH(QString, edit1);
     QLocale::setDefault(locale);
-    TForm1 form;
+    TForm1 form(controller::Tempo::Sofort);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.ui.Edit1->text(), edit1);
@@ -647,11 +697,11 @@ void TestLayout::impactParameterFollowsTheLocale()
 
 void TestLayout::formActivateRunsOnce()
 {
-    TForm1 form;
+    TForm1 form(controller::Tempo::Sofort);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Something the user did since: a path and an output that activation must not reset.
-    form.TransitState.StartX = 100;
+    form.behaviour.TransitState.StartX = 100;
     form.ui.Edit2->setText(QStringLiteral("45,0"));
     form.ui.Shape1->move(200, 200);
 
@@ -665,7 +715,7 @@ void TestLayout::formActivateRunsOnce()
     QApplication::setActiveWindow(&form);
     QCoreApplication::processEvents();
 
-    QCOMPARE(form.TransitState.StartX, 100);
+    QCOMPARE(form.behaviour.TransitState.StartX, 100);
     QCOMPARE(form.ui.Edit2->text(), QStringLiteral("45,0"));
     QCOMPARE(form.ui.Shape1->pos(), QPoint(200, 200));
 }

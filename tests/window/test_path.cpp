@@ -64,7 +64,7 @@ class TestPath : public QObject
 void TestPath::init()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
 }
 
 void TestPath::start() { QVERIFY(support::showWithInformationClosed(*m_form)); }
@@ -137,7 +137,7 @@ void TestPath::drag()
     if (!german)
         QLocale::setDefault(QLocale::c());
     start();
-    const model::TransitState& s = m_form->TransitState;
+    const model::TransitState& s = m_form->behaviour.TransitState;
     Ui::TForm1& ui = m_form->ui;
 
     press(from, button);
@@ -170,7 +170,7 @@ void TestPath::pressClearsWhatBelongedToThePreviousPath()
 {
     start();
     Ui::TForm1& ui = m_form->ui;
-    const model::TransitState& s = m_form->TransitState;
+    const model::TransitState& s = m_form->behaviour.TransitState;
     QTest::mouseClick(ui.RadioButton7, Qt::LeftButton); // "WASP 17 b"
     QTest::mouseClick(ui.Button10, Qt::LeftButton);     // "Messwerte"
     QVERIFY(ui.Image10->isVisible());
@@ -226,7 +226,7 @@ void TestPath::pathsWithoutMovement()
     QFETCH(QPoint, end);
     QFETCH(bool, direct);
     start();
-    const model::TransitState& s = m_form->TransitState;
+    const model::TransitState& s = m_form->behaviour.TransitState;
     Ui::TForm1& ui = m_form->ui;
 
     if (direct)
@@ -257,10 +257,10 @@ void TestPath::pathsWithoutMovement()
     QVERIFY(std::isfinite(s.SpinOrbitAngle));
 
     const bool zeroLength = end == from;
-    const auto expected = model::runUninterrupted(s, m_form->view());
+    const auto expected = model::runUninterrupted(s, m_form->behaviour.view());
     QCOMPARE(expected.empty(), zeroLength);
     QTest::mouseClick(ui.Button3, Qt::LeftButton); // START
-    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(m_form->behaviour.stepCount(), static_cast<int>(expected.size()));
     QCOMPARE(layerOf(ui.PaintBox2).empty(), zeroLength); // not even a baseline
     QCOMPARE(ui.Shape1->geometry(), QRect(from.x() - 20 + 8, from.y() - 20 + 8, 40, 40));
 }
@@ -271,7 +271,7 @@ void TestPath::pressOnTheMarkerStartsNothing()
     Ui::TForm1& ui = m_form->ui;
     QTest::mouseClick(ui.RadioButton1, Qt::LeftButton); // "HD 189733 b", start (35, 125)
     QTest::mouseClick(ui.Button10, Qt::LeftButton);
-    const model::TransitState before = m_form->TransitState;
+    const model::TransitState before = m_form->behaviour.TransitState;
     const Layer path = layerOf(ui.PaintBox3);
     QCOMPARE(path, pathOf(before));
 
@@ -279,7 +279,7 @@ void TestPath::pressOnTheMarkerStartsNothing()
     press({35 + 18, 125 - 18});
     move({300, 300});
     release({300, 300});
-    const model::TransitState& s = m_form->TransitState;
+    const model::TransitState& s = m_form->behaviour.TransitState;
     QCOMPARE(QPoint(s.StartX, s.StartY), QPoint(before.StartX, before.StartY));
     QCOMPARE(QPoint(s.EndX, s.EndY), QPoint(before.EndX, before.EndY));
     QVERIFY(!s.Dragging);
@@ -297,13 +297,13 @@ void TestPath::movesWithoutAPressChangeNothing()
     const auto check = [&](const model::TransitState& before, const Layer& path) {
         for (const QPoint p : {QPoint(300, 300), QPoint(25, 280), QPoint(10, 500)}) {
             move(p);
-            const model::TransitState& s = m_form->TransitState;
+            const model::TransitState& s = m_form->behaviour.TransitState;
             QCOMPARE(QPoint(s.EndX, s.EndY), QPoint(before.EndX, before.EndY));
             QCOMPARE(s.ImpactParameter, before.ImpactParameter);
             QCOMPARE(layerOf(ui.PaintBox3), path);
         }
     };
-    check(m_form->TransitState, layerOf(ui.PaintBox3));
+    check(m_form->behaviour.TransitState, layerOf(ui.PaintBox3));
     QCOMPARE(ui.Edit1->text(), QStringLiteral("0,50"));
     QCOMPARE(ui.Edit2->text(), QStringLiteral("30"));
 
@@ -311,17 +311,17 @@ void TestPath::movesWithoutAPressChangeNothing()
     press({100, 300});
     move({200, 200});
     release({200, 200});
-    check(m_form->TransitState, layerOf(ui.PaintBox3));
+    check(m_form->behaviour.TransitState, layerOf(ui.PaintBox3));
     QCOMPARE(ui.Edit2->text(), QStringLiteral("45,0"));
 }
 
 void TestPath::dragDuringARun()
 {
     start();
-    const model::TransitState& s = m_form->TransitState;
+    const model::TransitState& s = m_form->behaviour.TransitState;
     int dragAt = -1;
     whenSteps(100, [&] {
-        dragAt = m_form->stepCount();
+        dragAt = m_form->behaviour.stepCount();
         press({100, 100});
         move({300, 150});
         move({400, 100}); // rightwards: b 0,80, lambda 0,0
@@ -334,7 +334,7 @@ void TestPath::dragDuringARun()
     // The run went on along the new path and ended when the planet left the view on the right,
     // at the distance of its own t from the new start point.
     double t = 0.0;
-    for (int i = 1; i < m_form->stepCount(); ++i)
+    for (int i = 1; i < m_form->behaviour.stepCount(); ++i)
         t += model::kStepT;
     const model::PlanetCentre last = model::planetCentre(t, 100, 100, 400, 100);
     QCOMPARE(QPoint(s.PlanetX, s.PlanetY), QPoint(last.x, last.y));
@@ -342,8 +342,8 @@ void TestPath::dragDuringARun()
     QCOMPARE(s.PlanetY, 100);
     // The planet's place depends only on t and the path, so the run took as many steps as one
     // along the new path alone.
-    QCOMPARE(m_form->stepCount(),
-             static_cast<int>(model::runUninterrupted(s, m_form->view()).size()));
+    QCOMPARE(m_form->behaviour.stepCount(),
+             static_cast<int>(model::runUninterrupted(s, m_form->behaviour.view()).size()));
     QCOMPARE(m_form->ui.Shape1->geometry(), QRect(88, 88, 40, 40));
     QCOMPARE(layerOf(m_form->ui.PaintBox3), pathOf(s));
 }

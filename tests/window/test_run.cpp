@@ -66,7 +66,7 @@ class TestRun : public QObject
     // The steps of an uninterrupted run from the state and view as they stand now.
     std::vector<model::StepRecord> uninterrupted() const
     {
-        return model::runUninterrupted(m_form->TransitState, m_form->view());
+        return model::runUninterrupted(m_form->behaviour.TransitState, m_form->behaviour.view());
     }
 
     std::unique_ptr<TForm1> m_form;
@@ -75,7 +75,7 @@ class TestRun : public QObject
 void TestRun::init()
 {
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
 }
 
 void TestRun::start() { QVERIFY(support::showWithInformationClosed(*m_form)); }
@@ -97,10 +97,10 @@ void TestRun::fullRunDrawsTheCurve()
     QCOMPARE(static_cast<int>(expected.size()), 1123); // the start-up path
 
     click(m_form->ui.Button3); // returns when the run has ended
-    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
-    QCOMPARE(m_form->runDepth(), 0);
-    QCOMPARE(m_form->TransitState.PlanetX, expected.back().planetX);
-    QCOMPARE(m_form->TransitState.PlanetY, expected.back().planetY);
+    QCOMPARE(m_form->behaviour.stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
+    QCOMPARE(m_form->behaviour.TransitState.PlanetX, expected.back().planetX);
+    QCOMPARE(m_form->behaviour.TransitState.PlanetY, expected.back().planetY);
 
     // The baseline, then one segment per step from the second step on; the first step only
     // placed the pen.
@@ -111,11 +111,11 @@ void TestRun::fullRunDrawsTheCurve()
     QCOMPARE(curve.at({expected[0].curveX, expected[0].curveY}), kBlackPen);
 
     // At the end the path is drawn again and the marker stands on its start.
-    QCOMPARE(layerOf(m_form->ui.PaintBox3), pathOf(m_form->TransitState));
+    QCOMPARE(layerOf(m_form->ui.PaintBox3), pathOf(m_form->behaviour.TransitState));
     QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
     QVERIFY(m_form->ui.Button6->isVisible());
     QVERIFY(m_form->ui.Button7->isHidden());
-    QCOMPARE(m_form->TransitState.Paused, false);
+    QCOMPARE(m_form->behaviour.TransitState.Paused, false);
 
     // A second run draws its curve over the first: the same pixels.
     click(m_form->ui.Button3);
@@ -135,7 +135,7 @@ void TestRun::keysReachOnlyTheInformationPage()
         QCOMPARE(QApplication::focusWidget(), m_form->ui.Button9);
         for (const Qt::Key key : {Qt::Key_P, Qt::Key_S, Qt::Key_Plus, Qt::Key_Minus})
             QTest::keyClick(window, key);
-        QVERIFY(!m_form->TransitState.Paused);
+        QVERIFY(!m_form->behaviour.TransitState.Paused);
         QVERIFY(m_form->ui.RadioButton14->isChecked()); // the tempo the tests start with
         QCOMPARE(QApplication::focusWidget(), m_form->ui.Button9);
         // The switch takes one Tab for itself and one for its link.
@@ -147,7 +147,7 @@ void TestRun::keysReachOnlyTheInformationPage()
         }
         QTest::keyClick(window, closing);
         QVERIFY(!m_form->ui.Panel3->isVisible());
-        QCOMPARE(m_form->stepCount(), 0);
+        QCOMPARE(m_form->behaviour.stepCount(), 0);
         QCOMPARE(QApplication::focusWidget(), m_form->ui.Button3);
         QTest::keyClick(window, Qt::Key_Minus); // now the keys act again
         QVERIFY(m_form->ui.RadioButton13->isChecked());
@@ -159,13 +159,13 @@ void TestRun::keysReachOnlyTheInformationPage()
 void TestRun::startOutsideTheSquareIsOneStep()
 {
     start();
-    model::TransitState& s = m_form->TransitState;
+    model::TransitState& s = m_form->behaviour.TransitState;
     s.StartX = 600;
     s.StartY = 100;
     s.EndX = 100;
     s.EndY = 100;
     click(m_form->ui.Button3);
-    QCOMPARE(m_form->stepCount(), 1);
+    QCOMPARE(m_form->behaviour.stepCount(), 1);
     QCOMPARE(s.PlanetX, 600);
     // The pen is placed on the curve panel and nothing but the baseline is visible.
     QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf({}));
@@ -175,14 +175,14 @@ void TestRun::startOutsideTheSquareIsOneStep()
 void TestRun::zeroLengthPathIsNeverRun()
 {
     start();
-    model::TransitState& s = m_form->TransitState;
+    model::TransitState& s = m_form->behaviour.TransitState;
     s.EndX = s.StartX;
     s.EndY = s.StartY;
     m_form->ui.PaintBox2->Refresh();
     click(m_form->ui.Button6); // paused before: START still clears it
     click(m_form->ui.Button3);
-    QCOMPARE(m_form->stepCount(), 0);
-    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->behaviour.stepCount(), 0);
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
     QCOMPARE(s.Paused, false);
     QVERIFY(m_form->ui.Button6->isVisible());
     QVERIFY(layerOf(m_form->ui.PaintBox2).empty()); // not even a baseline
@@ -191,14 +191,14 @@ void TestRun::zeroLengthPathIsNeverRun()
 void TestRun::pathLosingItsLengthEndsTheRun()
 {
     start();
-    model::TransitState& s = m_form->TransitState;
+    model::TransitState& s = m_form->behaviour.TransitState;
     whenSteps(10, [&] {
         s.EndX = s.StartX; // as a drag that comes back to its start point leaves it
         s.EndY = s.StartY;
     });
     click(m_form->ui.Button3);
-    QCOMPARE(m_form->stepCount(), 11); // the step in progress is completed
-    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->behaviour.stepCount(), 11); // the step in progress is completed
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
     QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
 }
 
@@ -210,25 +210,25 @@ void TestRun::pauseAndWeiter()
     int pausedAt = -1;
     whenSteps(100, [&] {
         click(ui.Button6);
-        pausedAt = m_form->stepCount();
+        pausedAt = m_form->behaviour.stepCount();
         QVERIFY(ui.Button7->isVisible());
         QVERIFY(ui.Button6->isHidden());
         later(100, [&] {
             // Still waiting at the end of the step in progress.
-            QCOMPARE(m_form->stepCount(), pausedAt);
-            QCOMPARE(m_form->TransitState.Paused, true);
-            QCOMPARE(m_form->runDepth(), 1);
+            QCOMPARE(m_form->behaviour.stepCount(), pausedAt);
+            QCOMPARE(m_form->behaviour.TransitState.Paused, true);
+            QCOMPARE(m_form->behaviour.runDepth(), 1);
             click(ui.Button7);
         });
     });
     click(ui.Button3);
     QCOMPARE(pausedAt, 100);
     // The pause changed nothing of the run.
-    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(m_form->behaviour.stepCount(), static_cast<int>(expected.size()));
     QCOMPARE(layerOf(ui.PaintBox2), curveOf(expected));
     QVERIFY(ui.Button6->isVisible());
     QVERIFY(ui.Button7->isHidden());
-    QCOMPARE(m_form->TransitState.Paused, false);
+    QCOMPARE(m_form->behaviour.TransitState.Paused, false);
 }
 
 void TestRun::pauseSleepsUntilTheNextEvent()
@@ -261,11 +261,11 @@ void TestRun::pauseWhileIdle()
     start();
     const auto expected = uninterrupted();
     click(m_form->ui.Button6);
-    QCOMPARE(m_form->TransitState.Paused, true);
+    QCOMPARE(m_form->behaviour.TransitState.Paused, true);
     QVERIFY(m_form->ui.Button7->isVisible());
     QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
     click(m_form->ui.Button3); // starts normally
-    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(m_form->behaviour.stepCount(), static_cast<int>(expected.size()));
     QVERIFY(m_form->ui.Button6->isVisible());
     QVERIFY(m_form->ui.Button7->isHidden());
 }
@@ -278,14 +278,15 @@ void TestRun::zurueckDuringARun()
         click(ui.Button8);
         // The marker is on the start point at once.
         QCOMPARE(ui.Shape1->geometry(), QRect(13, 268, 40, 40));
-        QCOMPARE(m_form->TransitState.PlanetX, 2000);
+        QCOMPARE(m_form->behaviour.TransitState.PlanetX, 2000);
     });
     click(ui.Button3);
-    QCOMPARE(m_form->stepCount(), 51); // the step in progress is completed, then the run ends
-    QCOMPARE(m_form->TransitState.PlanetX, 2000);
+    QCOMPARE(m_form->behaviour.stepCount(),
+             51); // the step in progress is completed, then the run ends
+    QCOMPARE(m_form->behaviour.TransitState.PlanetX, 2000);
     QCOMPARE(ui.Shape1->geometry(), QRect(13, 268, 40, 40));
-    QCOMPARE(layerOf(ui.PaintBox3), pathOf(m_form->TransitState));
-    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(layerOf(ui.PaintBox3), pathOf(m_form->behaviour.TransitState));
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
 }
 
 void TestRun::zurueckWhileIdle()
@@ -300,10 +301,10 @@ void TestRun::zurueckWhileIdle()
     click(ui.Button6);
     click(ui.Button8);
     QCOMPARE(ui.Shape1->geometry(), QRect(13, 268, 40, 40));
-    QCOMPARE(layerOf(ui.PaintBox3), pathOf(m_form->TransitState));
+    QCOMPARE(layerOf(ui.PaintBox3), pathOf(m_form->behaviour.TransitState));
     QCOMPARE(layerOf(ui.PaintBox2), curve); // the curve panel is not touched
     QVERIFY(ui.Button6->isVisible());
-    QCOMPARE(m_form->TransitState.Paused, false);
+    QCOMPARE(m_form->behaviour.TransitState.Paused, false);
 }
 
 void TestRun::endeDuringARun()
@@ -312,14 +313,14 @@ void TestRun::endeDuringARun()
     QSignalSpy end(m_form.get(), &TForm1::programEndRequested);
     int depthAtEnd = -1;
     connect(m_form.get(), &TForm1::programEndRequested, this,
-            [&] { depthAtEnd = m_form->runDepth(); });
+            [&] { depthAtEnd = m_form->behaviour.runDepth(); });
     whenSteps(30, [&] {
         click(m_form->ui.Button2);
         QCOMPARE(end.count(), 0); // not while the run is on the stack
     });
     click(m_form->ui.Button3);
-    QCOMPARE(m_form->stepCount(), 31);
-    QCOMPARE(m_form->TransitState.PlanetX, 1000);
+    QCOMPARE(m_form->behaviour.stepCount(), 31);
+    QCOMPARE(m_form->behaviour.TransitState.PlanetX, 1000);
     QCOMPARE(end.count(), 1);
     QCOMPARE(depthAtEnd, 0);
     QVERIFY(!m_form->isVisible());
@@ -334,8 +335,8 @@ void TestRun::endeWhilePaused()
         later(20, [&] { click(m_form->ui.Button2); });
     });
     click(m_form->ui.Button3); // returns: the run left its wait
-    QCOMPARE(m_form->stepCount(), 31);
-    QCOMPARE(m_form->TransitState.Paused, false);
+    QCOMPARE(m_form->behaviour.stepCount(), 31);
+    QCOMPARE(m_form->behaviour.TransitState.Paused, false);
     QCOMPARE(end.count(), 1);
 }
 
@@ -345,9 +346,9 @@ void TestRun::endeWhileIdle()
     QSignalSpy end(m_form.get(), &TForm1::programEndRequested);
     click(m_form->ui.Button2);
     QCOMPARE(end.count(), 1);
-    QCOMPARE(m_form->TransitState.PlanetX, 1000);
+    QCOMPARE(m_form->behaviour.TransitState.PlanetX, 1000);
     QVERIFY(!m_form->isVisible());
-    QCOMPARE(m_form->stepCount(), 0);
+    QCOMPARE(m_form->behaviour.stepCount(), 0);
 }
 
 void TestRun::closingTheWindowDuringARun_data()
@@ -368,11 +369,11 @@ void TestRun::closingTheWindowDuringARun()
         later(10, [&] { m_form->close(); }); // the window's close button
     });
     click(m_form->ui.Button3);
-    QCOMPARE(m_form->TransitState.Paused, false);
-    QCOMPARE(m_form->TransitState.PlanetX, 1000);
-    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->behaviour.TransitState.Paused, false);
+    QCOMPARE(m_form->behaviour.TransitState.PlanetX, 1000);
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
     QCOMPARE(end.count(), 1);
-    QVERIFY(m_form->stepCount() > 40 && m_form->stepCount() < 1123);
+    QVERIFY(m_form->behaviour.stepCount() > 40 && m_form->behaviour.stepCount() < 1123);
 }
 
 void TestRun::secondStartDuringARun()
@@ -384,14 +385,15 @@ void TestRun::secondStartDuringARun()
     QRect markerAfterInner;
     whenSteps(100, [&] {
         click(m_form->ui.Button3); // a complete run of its own
-        innerSteps = m_form->stepCount() - 100;
+        innerSteps = m_form->behaviour.stepCount() - 100;
         markerAfterInner = m_form->ui.Shape1->geometry();
-        QCOMPARE(m_form->runDepth(), 1);
+        QCOMPARE(m_form->behaviour.runDepth(), 1);
     });
     click(m_form->ui.Button3);
     QCOMPARE(innerSteps, n);
-    QCOMPARE(m_form->stepCount(), 100 + n + 1); // the outer run ends with its interrupted step
-    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->behaviour.stepCount(),
+             100 + n + 1); // the outer run ends with its interrupted step
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
     // The inner run ended with the marker on the start point, and so did the outer one.
     QCOMPARE(markerAfterInner, QRect(13, 268, 40, 40));
     QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
@@ -414,10 +416,10 @@ void TestRun::thousandsOfQueuedStartsStayOnTheStack()
     std::ptrdiff_t bytesPerLevel = 0;
     m_form->behaviour.setStepObserver([&] {
         char here = 0;
-        if (m_form->runDepth() == 1 && !outermost)
+        if (m_form->behaviour.runDepth() == 1 && !outermost)
             outermost = &here;
-        if (m_form->runDepth() > deepest) {
-            deepest = m_form->runDepth();
+        if (m_form->behaviour.runDepth() > deepest) {
+            deepest = m_form->behaviour.runDepth();
             if (outermost && deepest > 1)
                 bytesPerLevel = (outermost - &here) / (deepest - 1);
         }
@@ -431,7 +433,7 @@ void TestRun::thousandsOfQueuedStartsStayOnTheStack()
     });
     click(m_form->ui.Button3);
     QCOMPARE(deepest, controller::kMaxRunDepth);
-    QCOMPARE(m_form->runDepth(), 0);
+    QCOMPARE(m_form->behaviour.runDepth(), 0);
     QVERIFY(contains(layerOf(m_form->ui.PaintBox2), curveOf(expected)));
     qInfo("stack per nested run: %td bytes", bytesPerLevel);
 }
@@ -450,13 +452,13 @@ void TestRun::keysAndFocus()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Weiter
     QCOMPARE(QApplication::focusWidget(), m_form->ui.Button6);
     QVERIFY(!m_form->ui.CheckBox1->isChecked());
-    QCOMPARE(m_form->starRebuilds(), 0);
+    QCOMPARE(m_form->behaviour.starRebuilds(), 0);
 
     m_form->ui.Edit3->setFocus(); // a read-only field takes none of the keys
     QTest::keyClick(m_form->ui.Edit3, Qt::Key_P);
-    QVERIFY(m_form->TransitState.Paused);
+    QVERIFY(m_form->behaviour.TransitState.Paused);
     QTest::keyClick(m_form->ui.Edit3, Qt::Key_P);
-    QVERIFY(!m_form->TransitState.Paused);
+    QVERIFY(!m_form->behaviour.TransitState.Paused);
     QTest::keyClick(m_form->ui.Edit3, Qt::Key_Minus); // the tests start at "sofort"
     QVERIFY(m_form->ui.RadioButton13->isChecked());
     QTest::keyClick(m_form->ui.Edit3, Qt::Key_Plus);
@@ -467,7 +469,7 @@ void TestRun::keysAndFocus()
     m_form->ui.Edit2->setFocus();
     m_form->ui.Edit2->selectAll();
     QTest::keyClicks(m_form->ui.Edit2, QStringLiteral("p+"));
-    QVERIFY(!m_form->TransitState.Paused);
+    QVERIFY(!m_form->behaviour.TransitState.Paused);
     QVERIFY(m_form->ui.RadioButton14->isChecked());
     QCOMPARE(m_form->ui.Edit2->text(), QStringLiteral("p+"));
     QTest::keyClick(m_form->ui.Edit2, Qt::Key_Escape);
@@ -479,8 +481,8 @@ void TestRun::keysAndFocus()
     QTest::keyClick(m_form->ui.Edit2, Qt::Key_Return);
     const model::PathPoints typed =
         model::crossingPath(model::CalcImpactParameter(25, 280, 1168, -380), 45);
-    QCOMPARE(m_form->TransitState.StartX, typed.startX);
-    QCOMPARE(m_form->TransitState.EndY, typed.endY);
+    QCOMPARE(m_form->behaviour.TransitState.StartX, typed.startX);
+    QCOMPARE(m_form->behaviour.TransitState.EndY, typed.endY);
     QCOMPARE(m_form->ui.Edit2->text(), QStringLiteral("45") + QLocale().decimalPoint() + '0');
 
     // S steps a paused run by exactly one step.
@@ -488,10 +490,10 @@ void TestRun::keysAndFocus()
     whenSteps(10, [&] {
         QTest::keyClick(m_form->ui.Button3, Qt::Key_P);
         later(5, [&] {
-            const int before = m_form->stepCount();
+            const int before = m_form->behaviour.stepCount();
             QTest::keyClick(m_form->ui.Button3, Qt::Key_S);
             later(5, [&, before] {
-                stepsWhilePaused = m_form->stepCount() - before;
+                stepsWhilePaused = m_form->behaviour.stepCount() - before;
                 QTest::keyClick(m_form->ui.Button3, Qt::Key_P);
             });
         });
@@ -508,12 +510,13 @@ void TestRun::startWhilePaused()
         click(m_form->ui.Button6);
         later(10, [&] {
             click(m_form->ui.Button3);
-            QCOMPARE(m_form->stepCount(), 50 + n);
+            QCOMPARE(m_form->behaviour.stepCount(), 50 + n);
         });
     });
     click(m_form->ui.Button3);
-    QCOMPARE(m_form->stepCount(), 50 + n + 1); // the waiting run ended after the inner one
-    QCOMPARE(m_form->TransitState.Paused, false);
+    QCOMPARE(m_form->behaviour.stepCount(),
+             50 + n + 1); // the waiting run ended after the inner one
+    QCOMPARE(m_form->behaviour.TransitState.Paused, false);
     QVERIFY(m_form->ui.Button6->isVisible());
 }
 
@@ -535,12 +538,12 @@ void TestRun::erasingDuringARun()
     int erasedAt = -1;
     bool pathGone = false;
     whenSteps(200, [&] {
-        erasedAt = m_form->stepCount();
+        erasedAt = m_form->behaviour.stepCount();
         click(eraser);
         pathGone = layerOf(m_form->ui.PaintBox3).empty();
     });
     click(m_form->ui.Button3);
-    QCOMPARE(m_form->stepCount(), static_cast<int>(expected.size()));
+    QCOMPARE(m_form->behaviour.stepCount(), static_cast<int>(expected.size()));
     QCOMPARE(pathGone, erasesPath);
     // The baseline and the curve so far are gone; the rest of the curve is drawn on the empty
     // panel from the erased last point on.
@@ -567,7 +570,7 @@ void TestRun::planetSize()
     start();
     m_form->ui.ScrollBar2->setValue(10);
     m_form->ui.ScrollBar2->setValue(radius);
-    QCOMPARE(m_form->TransitState.PlanetRadius, radius);
+    QCOMPARE(m_form->behaviour.TransitState.PlanetRadius, radius);
     QCOMPARE(m_form->ui.Edit3->text(), readOut);
     // Centred on the start point (25, 280) of the view, which lies at (8, 8) in the window.
     QCOMPARE(m_form->ui.Shape1->geometry(),
@@ -586,7 +589,7 @@ void TestRun::planetSizeDuringARun()
         whenSteps(400, [&] { markerLater = m_form->ui.Shape1->geometry(); });
     });
     click(m_form->ui.Button3);
-    QCOMPARE(m_form->stepCount(), n); // the planet's way does not depend on its size
+    QCOMPARE(m_form->behaviour.stepCount(), n); // the planet's way does not depend on its size
     // Back on the path at the new size: centred on the planet of step 400 or 401.
     QCOMPARE(markerLater.size(), QSize(26, 26));
     const auto markerOf = [](const model::StepRecord& r) {

@@ -52,7 +52,7 @@ class TestSaving : public QObject
 void TestSaving::init()
 {
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
     m_warnings.clear();
     m_form->chooseSaveFile = [this](const QString& name, const QString&) {
         m_suggested = name;
@@ -70,7 +70,8 @@ static QByteArray contents(const QString& path)
 
 void TestSaving::tableOfARunHasTheCommandLinesRows()
 {
-    const auto steps = model::runUninterrupted(m_form->TransitState, m_form->view());
+    const auto steps =
+        model::runUninterrupted(m_form->behaviour.TransitState, m_form->behaviour.view());
     QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
     m_answer = m_dir.filePath(QStringLiteral("lauf.csv"));
     m_form->behaviour.SaveCurveTableClick();
@@ -144,7 +145,7 @@ void TestSaving::failingWritesLeaveNothingAndSayWhy()
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     // The window is as it was: a run still works.
     QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
-    QVERIFY(m_form->stepCount() > 0);
+    QVERIFY(m_form->behaviour.stepCount() > 0);
 }
 
 // A path that leaves the view after a few steps: a table of about a kilobyte.

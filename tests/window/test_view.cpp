@@ -98,7 +98,7 @@ class TestView : public QObject
 void TestView::init()
 {
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
 }
 
 void TestView::start()
@@ -178,7 +178,7 @@ void TestView::defaultPathOnTheView()
     start();
     closeInformation();
     const std::set<Pixel> drawn = drawnPixels(m_form->ui.PaintBox3);
-    QCOMPARE(drawn, pathPixels(m_form->TransitState));
+    QCOMPARE(drawn, pathPixels(m_form->behaviour.TransitState));
     // From the marker's centre, rising to the right at 30 degrees, one pixel in every column
     // until the line leaves the view through its top edge near x = 510.
     std::map<int, int> rowOf;
@@ -201,19 +201,19 @@ void TestView::afterClosingTheInformationPage()
     closeInformation();
     QVERIFY(m_form->ui.Panel3->isHidden());
     const QImage screen = shown(*m_form);
-    const model::Picture& star = m_form->plainStar();
+    const model::Picture& star = m_form->behaviour.plainStar();
     // The marker: its square at (13, 268), 40 x 40; the path line starts visibly at its centre
     // on the path start and runs over it; the rest of the marker keeps its own colour.
     QCOMPARE(m_form->ui.Shape1->geometry(), QRect(13, 268, 40, 40));
     QCOMPARE(at(screen, 33, 288), QColor(Qt::black));
     QCOMPARE(at(screen, 33, 292), QColor(0x46, 0x46, 0x46));
-    for (const auto& [x, y] : pathPixels(m_form->TransitState))
+    for (const auto& [x, y] : pathPixels(m_form->behaviour.TransitState))
         if (x < 45)
             QCOMPARE(at(screen, x + 8, y + 8), QColor(Qt::black));
     QCOMPARE(at(screen, 13 + 20, 268), QColor(Qt::black)); // the outline at the top
     QCOMPARE(at(screen, 14, 269), rgbOf(star, 6, 261));    // the square's corner shows the star
     // The black path line outside the marker.
-    for (const auto& [x, y] : pathPixels(m_form->TransitState))
+    for (const auto& [x, y] : pathPixels(m_form->behaviour.TransitState))
         if (x > 45)
             QCOMPARE(at(screen, x + 8, y + 8), QColor(Qt::black));
     // The star as it is, at (0, 0) of the view: white outside the disc, red and blue halves.
@@ -252,7 +252,7 @@ void TestView::rebuildShiftsAndScalesTheStar()
     QScrollBar* speed = m_form->ui.ScrollBar1;
     speed->setValue(50); // alpha 128
     QCOMPARE(m_form->ui.Edit4->text(), QStringLiteral("50 %"));
-    const model::Picture& view = m_form->view();
+    const model::Picture& view = m_form->behaviour.view();
     // Shifted by (1, 1): star pixel (360, 260) with v = 128 is view pixel (361, 261), v' = 64.
     QCOMPARE(rgbOf(view, 361, 261), QColor(255, 191, 191));
     QCOMPARE(rgbOf(view, 461, 261), QColor(255, 127, 127)); // v = 255 becomes 128
@@ -260,19 +260,19 @@ void TestView::rebuildShiftsAndScalesTheStar()
 
     speed->setValue(100);
     QCOMPARE(m_form->ui.Edit4->text(), QStringLiteral("100 %"));
-    QCOMPARE(rgbOf(m_form->view(), 361, 261), QColor(255, 127, 127));
-    QCOMPARE(rgbOf(m_form->view(), 1, 261), QColor(Qt::white));
+    QCOMPARE(rgbOf(m_form->behaviour.view(), 361, 261), QColor(255, 127, 127));
+    QCOMPARE(rgbOf(m_form->behaviour.view(), 1, 261), QColor(Qt::white));
     for (int i = 0; i < 520; ++i) {
-        QCOMPARE(rgbOf(m_form->view(), i, 0), QColor(Qt::white));
-        QCOMPARE(rgbOf(m_form->view(), 0, i), QColor(Qt::white));
+        QCOMPARE(rgbOf(m_form->behaviour.view(), i, 0), QColor(Qt::white));
+        QCOMPARE(rgbOf(m_form->behaviour.view(), 0, i), QColor(Qt::white));
     }
     // The screen shows the rebuilt view.
     const QImage screen = shown(*m_form);
     for (const QPoint p : {QPoint(361, 261), QPoint(161, 300), QPoint(261, 100), QPoint(0, 0)})
-        QCOMPARE(at(screen, p.x() + 8, p.y() + 8), rgbOf(m_form->view(), p.x(), p.y()));
+        QCOMPARE(at(screen, p.x() + 8, p.y() + 8), rgbOf(m_form->behaviour.view(), p.x(), p.y()));
 
     m_form->ui.CheckBox1->setChecked(true); // limb-darkened, its centre one row lower
-    QCOMPARE(rgbOf(m_form->view(), 101, 262), QColor(255 - 164, 255 - 164, 255));
+    QCOMPARE(rgbOf(m_form->behaviour.view(), 101, 262), QColor(255 - 164, 255 - 164, 255));
     QCOMPARE(at(shown(*m_form), 101 + 8, 262 + 8), QColor(255 - 164, 255 - 164, 255));
 }
 
@@ -283,7 +283,7 @@ void TestView::rebuildAtZeroSpeedIsWhite()
     QCOMPARE(m_form->ui.Edit4->text(), QStringLiteral("7 %"));
     m_form->ui.ScrollBar1->setValue(0);
     QCOMPARE(m_form->ui.Edit4->text(), QStringLiteral("0 %"));
-    QCOMPARE(m_form->view(), model::Picture(520, 520, model::kWhite));
+    QCOMPARE(m_form->behaviour.view(), model::Picture(520, 520, model::kWhite));
 }
 
 void TestView::rebuildIsRepeatable()
@@ -291,11 +291,11 @@ void TestView::rebuildIsRepeatable()
     start();
     m_form->ui.ScrollBar1->setValue(70);
     m_form->ui.CheckBox1->setChecked(true);
-    const model::Picture before = m_form->view();
+    const model::Picture before = m_form->behaviour.view();
     m_form->ui.CheckBox1->setChecked(false);
-    QVERIFY(m_form->view() != before);
+    QVERIFY(m_form->behaviour.view() != before);
     m_form->ui.CheckBox1->setChecked(true);
-    QCOMPARE(m_form->view(), before);
+    QCOMPARE(m_form->behaviour.view(), before);
 }
 
 void TestView::rebuildLeavesOnlyThePathLine()
@@ -306,13 +306,13 @@ void TestView::rebuildLeavesOnlyThePathLine()
     view->MoveTo(0, 500);
     view->LineTo(519, 500); // a stray line, as a drag leaves one
     m_form->ui.CheckBox1->setChecked(true);
-    QCOMPARE(drawnPixels(view), pathPixels(m_form->TransitState));
+    QCOMPARE(drawnPixels(view), pathPixels(m_form->behaviour.TransitState));
     view->LineTo(0, 510);
     m_form->ui.ScrollBar1->setValue(99);
-    QCOMPARE(drawnPixels(view), pathPixels(m_form->TransitState));
+    QCOMPARE(drawnPixels(view), pathPixels(m_form->behaviour.TransitState));
     const QImage screen = shown(*m_form);
     QCOMPARE(at(screen, 10 + 8, 500 + 8), QColor(Qt::white));
-    for (const auto& [x, y] : pathPixels(m_form->TransitState))
+    for (const auto& [x, y] : pathPixels(m_form->behaviour.TransitState))
         if (x > 45)
             QCOMPARE(at(screen, x + 8, y + 8), QColor(Qt::black));
 }
@@ -335,7 +335,7 @@ void TestView::drawnLinesSurviveTheInformationPage()
     closeInformation();
     QCOMPARE(drawnPixels(curve), before);
     QCOMPARE(at(shown(*m_form), 536 + 220, 8 + 145), QColor(Qt::black)); // on the line
-    QCOMPARE(drawnPixels(m_form->ui.PaintBox3), pathPixels(m_form->TransitState));
+    QCOMPARE(drawnPixels(m_form->ui.PaintBox3), pathPixels(m_form->behaviour.TransitState));
 }
 
 void TestView::tipThenSources()
@@ -414,7 +414,7 @@ void TestView::measuredData()
         {ui.RadioButton10, "Image13"}};
     for (const auto& [radio, picture] : pictureOf) {
         radio->setChecked(true);
-        m_form->HideMeasurements();
+        m_form->behaviour.HideMeasurements();
         QTest::mouseClick(ui.Button10, Qt::LeftButton);
         QCOMPARE(shownPictures(), QStringList{QString::fromLatin1(picture)});
     }
@@ -429,7 +429,7 @@ void TestView::examplesFormOneGroup()
     QCOMPARE(ui.ExampleGroup->checkedButton(), ui.RadioButton9);
     QVERIFY(!ui.RadioButton3->isChecked());
     toggles.clear();
-    m_form->UnselectExamples();
+    m_form->behaviour.UnselectExamples();
     QCOMPARE(ui.ExampleGroup->checkedButton(), nullptr);
     for (const QList<QVariant>& toggle : toggles)
         QCOMPARE(toggle.at(1).toBool(), false); // nothing became selected

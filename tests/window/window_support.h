@@ -102,7 +102,7 @@ inline void whenSteps(TForm1& form, int steps, std::function<void()> action)
     auto* timer = new QTimer(&form);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [&form, timer, steps, action] {
-        if (form.stepCount() < steps)
+        if (form.behaviour.stepCount() < steps)
             return;
         timer->stop();
         timer->deleteLater();
