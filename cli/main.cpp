@@ -2,6 +2,8 @@
 // veltrano-curve: one uninterrupted transit run without the window, as CSV, one row a step.
 // It computes with the same model functions as the window, so its rows are the window's run.
 
+#include "cli/texts.h"
+#include "cli_translations.h"
 #include "model/catalogue.h"
 #include "model/curvetable.h"
 #include "model/example.h"
@@ -15,7 +17,11 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +34,11 @@
 
 namespace
 {
+
+namespace texts = veltrano_curve;
+using veltrano_curve::kLanguages;
+using veltrano_curve::TranslatedLanguage;
+using veltrano_curve::Translation;
 
 constexpr std::string_view kProgram = "veltrano-curve";
 
@@ -45,6 +56,42 @@ constexpr int kSpeedMax = 100;
 // darkening on).
 constexpr int kDefaultRadius = model::kExamplePlanetRadius;
 constexpr int kDefaultSpeed = model::kExampleSpeedPercent;
+
+// The language of the messages: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set
+// names it ("en_GB.UTF-8", "en:de"); a language without a translation file, and none at all, is
+// German.
+const TranslatedLanguage* chosenLanguage()
+{
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0')
+            continue;
+        const std::string_view setting(value);
+        const std::string_view code = setting.substr(0, setting.find_first_of("_.@:"));
+        for (const TranslatedLanguage* l = kLanguages; l->code != nullptr; ++l)
+            if (code == l->code)
+                return l;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// One of the texts (cli/texts.h) in the user's language; German where it has no translation.
+std::string tr(const char* german)
+{
+    static const TranslatedLanguage* const language = chosenLanguage();
+    if (language != nullptr)
+        for (const Translation* t = language->texts; t->source != nullptr; ++t)
+            if (std::strcmp(t->source, german) == 0)
+                return t->text;
+    return german;
+}
+
+// A text in the user's language with its placeholders filled in.
+std::string tr(const char* german, std::initializer_list<std::string_view> args)
+{
+    return controller::texts::fill(tr(german), args);
+}
 
 // The captions of the examples, quoted as a shell would need them; with a width, broken into
 // lines of at most that many characters, each line after the first indented by indent.
@@ -69,53 +116,6 @@ std::string exampleNames(std::size_t width = 0, std::string_view indent = "")
     return names;
 }
 
-std::string usage()
-{
-    return "Aufruf: veltrano-curve (--path SX SY EX EY | --example NAME) [--radius R] [--limb]\n"
-           "                      [--speed P] [--write-view DATEI]\n"
-           "       veltrano-curve --puzzle N\n"
-           "       veltrano-curve --help\n"
-           "\n"
-           "Rechnet einen Transit ohne Unterbrechung durch, Schritt für Schritt wie nach START im\n"
-           "Fenster, und schreibt je Schritt eine CSV-Zeile auf die Standardausgabe:\n"
-           "  step,planet_x,planet_y,red_sum,blue_sum,w,curve_x,curve_y\n"
-           "von Schritt 1 bis zum ersten Schritt, dessen Planetenmitte außerhalb von 0..520 "
-           "liegt.\n"
-           "\n"
-           "  --path SX SY EX EY   Start- und Endpunkt der Bahn in Pixeln der Sternansicht, ganze\n"
-           "                       Zahlen von -10000 bis 10000; der Endpunkt gibt nur die "
-           "Richtung\n"
-           "                       an und muss vom Startpunkt verschieden sein.\n"
-           "  --example NAME       die Bahn eines Beispielplaneten, so geschrieben wie im "
-           "Fenster;\n"
-           "                       setzt wie im Fenster Randverdunkelung, "
-           "Rotationsgeschwindigkeit\n"
-           "                       100 und Radius 20 (--speed und --radius gelten trotzdem).\n"
-           "  --radius R           Radius des Planeten in Pixeln, 10 bis 20 (Vorgabe 20).\n"
-           "  --limb               Stern mit Randverdunkelung.\n"
-           "  --speed P            Rotationsgeschwindigkeit des Sterns in Prozent, 0 bis 100\n"
-           "                       (Vorgabe 100).\n"
-           "  --write-view DATEI   schreibt außerdem die Sternansicht, 520 x 520 Pixel, als\n"
-           "                       PPM-Bild (P6, Maximalwert 255).\n"
-           "  --puzzle N           das Rätsel Nummer N (1 bis 9999) wie im Fenster: zuerst die\n"
-           "                       verborgene Bahn als Zeile \"# puzzle,N,SX,SY,EX,EY\", dann die\n"
-           "                       Schritte ihres Laufs mit den Einstellungen der Beispiele;\n"
-           "                       steht allein.\n"
-           "  --help               zeigt diesen Text.\n"
-           "\n"
-           "Genau eine der Angaben --path und --example ist nötig. Ohne --limb, --speed und\n"
-           "--example ist die Sternansicht das Sternbild selbst, wie beim Programmstart (Mitte\n"
-           "bei 260, 260); sonst wird sie neu aufgebaut wie nach einer Änderung im Fenster (Mitte\n"
-           "bei 261, 261, mit Randverdunkelung bei 261, 262).\n"
-           "\n"
-           "Beispiele: " +
-           exampleNames(88, "           ") +
-           "\n"
-           "\n"
-           "Rückgabewert: 0 bei Erfolg, 2 bei fehlerhafter Eingabe (nichts wird geschrieben),\n"
-           "1 wenn DATEI oder die Standardausgabe nicht geschrieben werden kann.\n";
-}
-
 struct Options {
     std::optional<std::vector<int>> path; // SX SY EX EY
     std::optional<std::string> example;
@@ -124,7 +124,88 @@ struct Options {
     std::optional<int> speed;
     std::optional<std::string> viewFile;
     std::optional<int> puzzle;
+    bool listExamples = false;
 };
+
+// What an option takes after its name: nothing, a text, or whole numbers within a range.
+enum class Takes { Nothing, Text, Numbers };
+
+// The value an option was given, read as the option's row says.
+struct Value {
+    std::string text;
+    std::vector<int> numbers;
+};
+
+// One option: its name, the name of its value and its help in the usage, how its value is read
+// and checked, and where it is kept.
+struct OptionRow {
+    std::string_view name;
+    const char* argument; // in the usage; none for an option that takes nothing
+    const char* help;
+    Takes takes;
+    int count = 0;                 // numbers
+    int low = 0;                   // the numbers' range
+    int high = 0;                  //
+    const char* what = nullptr;    // the numbers, in a message that they are out of range
+    const char* missing = nullptr; // what is missing when the value is not there
+    bool nonEmpty = false;         // a text that may not be empty
+    void (*keep)(Options&, Value&) = nullptr;
+};
+
+// clang-format off
+const OptionRow kOptions[] = {
+    {"--path", "SX SY EX EY", texts::kHelpPath, Takes::Numbers, 4, -kCoordinateLimit,
+     kCoordinateLimit, texts::kEachCoordinate, texts::kACoordinate, false,
+     [](Options& o, Value& v) { o.path = std::move(v.numbers); }},
+    {"--example", "NAME", texts::kHelpExample, Takes::Text, 0, 0, 0, nullptr,
+     texts::kTheExampleName, false, [](Options& o, Value& v) { o.example = std::move(v.text); }},
+    {"--radius", "R", texts::kHelpRadius, Takes::Numbers, 1, kRadiusMin, kRadiusMax,
+     texts::kTheRadius, texts::kTheValue, false,
+     [](Options& o, Value& v) { o.radius = v.numbers[0]; }},
+    {"--limb", nullptr, texts::kHelpLimb, Takes::Nothing, 0, 0, 0, nullptr, nullptr, false,
+     [](Options& o, Value&) { o.limb = true; }},
+    {"--speed", "P", texts::kHelpSpeed, Takes::Numbers, 1, kSpeedMin, kSpeedMax,
+     texts::kTheSpeed, texts::kTheValue, false,
+     [](Options& o, Value& v) { o.speed = v.numbers[0]; }},
+    {"--write-view", texts::kFileArgument, texts::kHelpWriteView, Takes::Text, 0, 0, 0, nullptr,
+     texts::kTheFileName, true, [](Options& o, Value& v) { o.viewFile = std::move(v.text); }},
+    {"--puzzle", "N", texts::kHelpPuzzle, Takes::Numbers, 1, model::kPuzzleMin,
+     model::kPuzzleMax, texts::kTheNumber, texts::kTheValue, false,
+     [](Options& o, Value& v) { o.puzzle = v.numbers[0]; }},
+    {"--list-examples", nullptr, texts::kHelpListExamples, Takes::Nothing, 0, 0, 0, nullptr,
+     nullptr, false, [](Options& o, Value&) { o.listExamples = true; }},
+    {"--help", nullptr, texts::kHelpHelp, Takes::Nothing, 0, 0, 0, nullptr, nullptr, false,
+     nullptr},
+};
+// clang-format on
+
+// The options with their help, in two columns: the option and its value, then the help, whose
+// further lines stand under its first.
+std::string optionsUsage()
+{
+    constexpr std::size_t kHelpColumn = 23;
+    std::string out;
+    for (const OptionRow& row : kOptions) {
+        std::string head = "  " + std::string(row.name);
+        if (row.argument != nullptr)
+            head += ' ' + tr(row.argument);
+        head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
+        out += head;
+        const std::string help = tr(row.help);
+        for (const char ch : help)
+            out += ch == '\n' ? '\n' + std::string(kHelpColumn, ' ') : std::string(1, ch);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string usage()
+{
+    const std::string examples = tr(texts::kUsageExamples);
+    return tr(texts::kUsageHead) + '\n' + optionsUsage() + '\n' + tr(texts::kUsageTail) + '\n' +
+           examples + exampleNames(88, std::string(examples.size(), ' ')) + "\n\n" +
+           tr(texts::kUsageStatus);
+}
 
 // A parse error: the one line for stderr.
 struct ParseResult {
@@ -132,8 +213,6 @@ struct ParseResult {
     std::string error;
     bool help = false;
 };
-
-std::string inQuotes(std::string_view s) { return "\u201E" + std::string(s) + "\u201C"; }
 
 // The whole string must be one decimal integer: no blanks, no sign but a leading minus, nothing
 // after the digits, and within the range of int.
@@ -144,143 +223,113 @@ std::optional<int> parseInt(std::string_view text, std::string_view option, std:
     const char* last = text.data() + text.size();
     const auto [end, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
-        error = inQuotes(text) + " liegt außerhalb des Zahlenbereichs (Wert von " +
-                std::string(option) + ")";
+        error = tr(texts::kOutOfIntRange, {text, option});
         return std::nullopt;
     }
     if (text.empty() || ec != std::errc() || end != last) {
-        error = inQuotes(text) + " ist keine ganze Zahl (Wert von " + std::string(option) + ")";
+        error = tr(texts::kNotAnInteger, {text, option});
         return std::nullopt;
     }
     return value;
 }
 
-bool inRange(int value, int low, int high, std::string_view what, std::string& error)
+bool inRange(int value, int low, int high, const char* what, std::string& error)
 {
     if (value >= low && value <= high)
         return true;
-    error = std::string(what) + " muss zwischen " + std::to_string(low) + " und " +
-            std::to_string(high) + " liegen, nicht " + std::to_string(value);
+    error = tr(texts::kOutOfRange,
+               {tr(what), std::to_string(low), std::to_string(high), std::to_string(value)});
     return false;
 }
 
 // A value may not be the next option: "--radius --limb" lacks its value.
 bool isOptionLike(std::string_view s) { return s.size() >= 2 && s[0] == '-' && s[1] == '-'; }
 
+// The value of the option at args[k], as its row reads it; k moves past what was taken. An error
+// leaves its message and no value.
+std::optional<Value> takeValue(const OptionRow& row, const std::vector<std::string_view>& args,
+                               std::size_t& k, std::string& error)
+{
+    const auto next = [&args, &k]() -> std::optional<std::string_view> {
+        if (k + 1 >= args.size() || isOptionLike(args[k + 1]))
+            return std::nullopt;
+        return args[++k];
+    };
+    Value value;
+    if (row.takes == Takes::Text) {
+        const auto text = next();
+        if (!text) {
+            error = tr(texts::kMissing, {row.name, tr(row.missing)});
+            return std::nullopt;
+        }
+        if (row.nonEmpty && text->empty()) {
+            error = tr(texts::kEmptyFileName, {row.name});
+            return std::nullopt;
+        }
+        value.text = std::string(*text);
+    }
+    for (int n = 0; row.takes == Takes::Numbers && n < row.count; ++n) {
+        const auto text = next();
+        if (!text) {
+            error = tr(texts::kMissing, {row.name, tr(row.missing)});
+            return std::nullopt;
+        }
+        const auto number = parseInt(*text, row.name, error);
+        if (!number || !inRange(*number, row.low, row.high, row.what, error))
+            return std::nullopt;
+        value.numbers.push_back(*number);
+    }
+    return value;
+}
+
+// What the options say together: one of --path and --example, --puzzle and --list-examples
+// alone, a path with a direction, an example that exists.
+std::string checkTogether(const Options& o)
+{
+    const bool run = o.path || o.example || o.radius || o.limb || o.speed || o.viewFile;
+    if (o.puzzle)
+        return run || o.listExamples ? tr(texts::kStandsAlone, {"--puzzle"}) : "";
+    if (o.listExamples)
+        return run ? tr(texts::kStandsAlone, {"--list-examples"}) : "";
+    if (o.path && o.example)
+        return tr(texts::kPathOrExample);
+    if (!o.path && !o.example)
+        return tr(texts::kNeitherPathNorExample);
+    if (o.path && model::isZeroLength((*o.path)[0], (*o.path)[1], (*o.path)[2], (*o.path)[3]))
+        return tr(texts::kNoDirection);
+    if (o.example && !model::findByCaption(*o.example))
+        return tr(texts::kUnknownExample, {*o.example, exampleNames()});
+    return "";
+}
+
 ParseResult parse(const std::vector<std::string_view>& args)
 {
     ParseResult r;
-    Options& o = r.options;
     for (const std::string_view a : args)
         if (a == "--help") {
             r.help = true;
             return r;
         }
-
-    std::size_t k = 0;
-    const auto fail = [&r](std::string message) {
-        r.error = std::move(message);
-        return r;
-    };
-    const auto repeated = [](std::string_view option) {
-        return std::string(option) + " ist mehrfach angegeben";
-    };
-    const auto missing = [](std::string_view option, std::string_view what) {
-        return "zu " + std::string(option) + " fehlt " + std::string(what);
-    };
-    // The next argument as the value of option, if there is one.
-    const auto takeValue = [&args, &k]() -> std::optional<std::string_view> {
-        if (k + 1 >= args.size() || isOptionLike(args[k + 1]))
-            return std::nullopt;
-        return args[++k];
-    };
-    const auto takeInt = [&](std::string_view option, int low, int high,
-                             std::string_view what) -> std::optional<int> {
-        const auto text = takeValue();
-        if (!text) {
-            r.error = missing(option, "der Wert");
-            return std::nullopt;
-        }
-        const auto value = parseInt(*text, option, r.error);
-        if (!value || !inRange(*value, low, high, what, r.error))
-            return std::nullopt;
-        return value;
-    };
-
-    for (; k < args.size(); ++k) {
+    std::vector<std::string_view> given;
+    for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string_view a = args[k];
-        if (a == "--path") {
-            if (o.path)
-                return fail(repeated(a));
-            std::vector<int> values;
-            for (int n = 0; n < 4; ++n) {
-                const auto text = takeValue();
-                if (!text)
-                    return fail(missing(a, "ein Wert (vier ganze Zahlen: SX SY EX EY)"));
-                const auto value = parseInt(*text, a, r.error);
-                if (!value || !inRange(*value, -kCoordinateLimit, kCoordinateLimit,
-                                       "Jede Koordinate von --path", r.error))
-                    return r;
-                values.push_back(*value);
-            }
-            o.path = values;
-        } else if (a == "--example") {
-            if (o.example)
-                return fail(repeated(a));
-            const auto name = takeValue();
-            if (!name)
-                return fail(missing(a, "der Name des Beispiels"));
-            o.example = std::string(*name);
-        } else if (a == "--radius") {
-            if (o.radius)
-                return fail(repeated(a));
-            o.radius = takeInt(a, kRadiusMin, kRadiusMax, "Der Radius (--radius)");
-            if (!o.radius)
-                return r;
-        } else if (a == "--speed") {
-            if (o.speed)
-                return fail(repeated(a));
-            o.speed = takeInt(a, kSpeedMin, kSpeedMax, "Die Rotationsgeschwindigkeit (--speed)");
-            if (!o.speed)
-                return r;
-        } else if (a == "--limb") {
-            if (o.limb)
-                return fail(repeated(a));
-            o.limb = true;
-        } else if (a == "--write-view") {
-            if (o.viewFile)
-                return fail(repeated(a));
-            const auto file = takeValue();
-            if (!file)
-                return fail(missing(a, "der Dateiname"));
-            if (file->empty())
-                return fail("der Dateiname zu --write-view ist leer");
-            o.viewFile = std::string(*file);
-        } else if (a == "--puzzle") {
-            if (o.puzzle)
-                return fail(repeated(a));
-            o.puzzle = takeInt(a, model::kPuzzleMin, model::kPuzzleMax, "Die Nummer (--puzzle)");
-            if (!o.puzzle)
-                return r;
-        } else {
-            return fail("unbekannte Angabe " + inQuotes(a) + " (--help zeigt den Aufruf)");
+        const auto row = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                      [a](const OptionRow& o) { return o.name == a; });
+        if (row == std::end(kOptions) || row->keep == nullptr) {
+            r.error = tr(texts::kUnknownOption, {a});
+            return r;
         }
+        if (std::find(given.begin(), given.end(), a) != given.end()) {
+            r.error = tr(texts::kRepeated, {a});
+            return r;
+        }
+        given.push_back(a);
+        auto value = takeValue(*row, args, k, r.error);
+        if (!value)
+            return r;
+        row->keep(r.options, *value);
     }
-
-    if (o.puzzle) {
-        if (o.path || o.example || o.radius || o.limb || o.speed || o.viewFile)
-            return fail("--puzzle steht allein");
-        return r;
-    }
-    if (o.path && o.example)
-        return fail("--path und --example schließen einander aus");
-    if (!o.path && !o.example)
-        return fail("--path oder --example fehlt (--help zeigt den Aufruf)");
-    if (o.path && model::isZeroLength((*o.path)[0], (*o.path)[1], (*o.path)[2], (*o.path)[3]))
-        return fail("Start- und Endpunkt von --path sind gleich: die Bahn hat keine Richtung");
-    if (o.example && !model::findByCaption(*o.example))
-        return fail("unbekanntes Beispiel " + inQuotes(*o.example) + "; bekannt sind " +
-                    exampleNames());
+    r.error = checkTogether(r.options);
     return r;
 }
 
@@ -488,7 +537,7 @@ bool writeOutput(const std::string& text)
 {
     if (stdoutClosedAtStart() || std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
-        complain("die Standardausgabe kann nicht geschrieben werden");
+        complain(tr(texts::kCannotWriteOutput));
         return false;
     }
     return true;
@@ -520,6 +569,13 @@ int main(int argc, char** argv)
     }
     const Options& o = parsed.options;
 
+    if (o.listExamples) {
+        std::string names;
+        for (const model::CatalogueEntry& e : model::kCatalogue)
+            names += std::string(e.caption) + '\n';
+        return writeOutput(names) ? kExitOk : kExitWriteFailed;
+    }
+
     if (o.puzzle) {
         const model::Puzzle puzzle = model::makePuzzle(*o.puzzle);
         model::TransitState state;
@@ -535,7 +591,7 @@ int main(int argc, char** argv)
             model::stepTable(model::runUninterrupted(state, model::puzzleView()));
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
             std::fflush(stdout) != 0) {
-            complain("die Standardausgabe kann nicht geschrieben werden");
+            complain(tr(texts::kCannotWriteOutput));
             return kExitWriteFailed;
         }
         return kExitOk;
@@ -565,12 +621,11 @@ int main(int argc, char** argv)
     const std::string text = model::stepTable(model::runUninterrupted(state, view));
 
     if (o.viewFile && !namePassable(*o.viewFile, lossy)) {
-        complain(inQuotes(*o.viewFile) +
-                 " kann nicht geschrieben werden: hier gehen nur Dateinamen in UTF-8");
+        complain(tr(texts::kOnlyUtf8Names, {*o.viewFile}));
         return kExitWriteFailed;
     }
     if (o.viewFile && !writeView(*o.viewFile, view)) {
-        complain(inQuotes(*o.viewFile) + " kann nicht geschrieben werden");
+        complain(tr(texts::kCannotWrite, {*o.viewFile}));
         return kExitWriteFailed;
     }
     return writeOutput(text) ? kExitOk : kExitWriteFailed;

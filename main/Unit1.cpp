@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "controller/front_end.h"
 #include "controller/texts.h"
 #include "language.h"
 
@@ -44,16 +45,16 @@ using controller::Control;
 namespace
 {
 
-// The layout gives its font sizes in points for a screen of 96 pixels per inch. The window sets
-// them as pixel sizes, so that the texts keep the size the layout was made for on every screen,
-// as the star view keeps its 520 x 520 pixels.
+// The layout's font sizes in points become pixel sizes (controller::pointsToPixels), so that the
+// texts keep the size the layout was made for on every screen, as the star view keeps its
+// 520 x 520 pixels.
 void setFontSizesInPixels(QWidget* root)
 {
     auto convert = [](QWidget* widget) {
         QFont font = widget->font();
         if (font.pointSizeF() <= 0)
             return; // already in pixels, or inherited from a converted parent
-        font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
+        font.setPixelSize(controller::pointsToPixels(font.pointSizeF()));
         widget->setFont(font);
     };
     convert(root);
@@ -75,6 +76,18 @@ QImage toQImage(const model::Picture& picture)
 QString text(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// One of the controller's German texts (controller/texts.h) in the user's language.
+QString translatedText(const char* german)
+{
+    return QCoreApplication::translate(controller::kTextContext, german);
+}
+
+// "„file“ konnte nicht gespeichert werden: reason", in the user's language.
+QString notSaved(const QString& path, const QString& reason)
+{
+    return translatedText(controller::texts::kNotSaved).arg(path, reason);
 }
 
 } // namespace
@@ -235,9 +248,10 @@ void FormControls::saveExport(controller::Export what, std::string_view suggeste
 {
     using controller::Export;
     const bool isTable = what == Export::CurveTable;
-    const QString suffix = isTable ? QStringLiteral(".csv") : QStringLiteral(".png");
-    const QString name = text(suggestedName) + QLatin1Char('-') +
-                         QDate::currentDate().toString(Qt::ISODate) + suffix;
+    const QString suffix = text(controller::exportSuffix(what));
+    const QDate today = QDate::currentDate();
+    const QString name = text(
+        controller::exportFileName(what, suggestedName, today.year(), today.month(), today.day()));
     QString path = m_form.chooseSaveFile(name, isTable ? TForm1::tr("Tabelle (*.csv)")
                                                        : TForm1::tr("Bild (*.png)"));
     if (path.isEmpty())
@@ -253,10 +267,7 @@ void FormControls::saveExport(controller::Export what, std::string_view suggeste
                 picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QBuffer buffer(&png);
         if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-            m_form.showWarning(
-                TForm1::tr(
-                    "„%1“ konnte nicht gespeichert werden: das Bild ließ sich nicht erzeugen")
-                    .arg(path));
+            m_form.showWarning(notSaved(path, translatedText(controller::texts::kPictureNotMade)));
             return;
         }
     }
@@ -283,7 +294,7 @@ void FormControls::saveExport(controller::Export what, std::string_view suggeste
         error = EISDIR; // the toolkit refuses it before the system is asked
     const QString reason = writeFailure(error, file.errorString());
     file.cancelWriting(); // the temporary file goes; an old file of the name was never touched
-    m_form.showWarning(TForm1::tr("„%1“ konnte nicht gespeichert werden: %2").arg(path, reason));
+    m_form.showWarning(notSaved(path, reason));
 }
 
 // Sleeps in the event loop: a timer for the deadline wakes it if no other event comes first.
@@ -398,7 +409,7 @@ QImage TForm1::viewPicture() const
 namespace
 {
 // The layout's working area, which full screen fits to the screen.
-constexpr QSize kLayoutSize(1121, 745);
+constexpr QSize kLayoutSize(controller::kLayoutWidth, controller::kLayoutHeight);
 } // namespace
 
 class ScaledView : public QGraphicsView
@@ -609,15 +620,11 @@ void TForm1::connectHandlers()
     ui.PaintBox2->setLongPressOpensMenu(true); // on a tablet: a finger held still
     connect(ui.PaintBox2, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
         QMenu menu(this);
-        menu.addAction(tr("Kurve als Bild speichern …"), this,
-                       [b] { b->SaveCurvePictureClick(false); });
-        menu.addAction(tr("Kurve als Bild in doppelter Größe speichern …"), this,
-                       [b] { b->SaveCurvePictureClick(true); });
-        menu.addAction(tr("Kurve als Tabelle speichern …"), this,
-                       [b] { b->SaveCurveTableClick(); });
-        menu.addAction(tr("Ansicht als Bild speichern …"), this,
-                       [b] { b->SaveViewPictureClick(); });
-        menu.addAction(tr("Kurve kopieren"), this, [b] { b->CopyCurveClick(); });
+        for (std::size_t i = 0; i < controller::kCurveMenuSize; ++i) {
+            const auto entry = static_cast<controller::CurveMenuEntry>(i);
+            menu.addAction(translatedText(controller::curveMenuText(entry)), this,
+                           [b, entry] { controller::chooseCurveMenuEntry(*b, entry); });
+        }
         menu.exec(ui.PaintBox2->mapToGlobal(at));
     });
     auto* save = new QShortcut(QKeySequence::Save, ui.ClientArea);

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "controller/front_end.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -91,12 +93,10 @@ void LabelWidget::changeEvent(QEvent* event)
         fitToText();
 }
 
-// The layout was made with a face about a tenth wider than Liberation Sans at the same pixel
-// size (its self-sized labels: "Rotationsgeschwindigkeit Stern" 218 pixels against 198, "Radius
-// Planet" 98 against 86). Lines are broken as that face breaks them, so that a word-wrapping
-// label shows the lines the layout was made for ("Winkel" alone on the first line of Label2,
-// with the lambda of Label3 after its blanks).
-constexpr double kLayoutFaceWidth = 1.1;
+// Lines are broken as the layout's face breaks them (controller::kLayoutFaceWidth), so that a
+// word-wrapping label shows the lines the layout was made for ("Winkel" alone on the first line of
+// Label2, with the lambda of Label3 after its blanks).
+using controller::kLayoutFaceWidth;
 
 QStringList LabelWidget::lines() const
 {

@@ -1,7 +1,5 @@
 #include "paintbox.h"
 
-#include "model/lineraster.h"
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -60,30 +58,20 @@ void PaintBoxWidget::ensureLayer()
         m_layer.fill(Qt::transparent);
         m_layerEmpty = true;
     }
+    m_pen.setBox(m_layer.width(), m_layer.height());
 }
 
-void PaintBoxWidget::MoveTo(int x, int y) { m_penPos = QPoint(x, y); }
+void PaintBoxWidget::MoveTo(int x, int y) { m_pen.moveTo(x, y); }
 
 void PaintBoxWidget::LineTo(int x, int y)
 {
     ensureLayer();
     const QRgb pen = m_penColor.rgba();
-    const int w = m_layer.width();
-    const int h = m_layer.height();
-    int left = w, top = h, right = -1, bottom = -1;
-    rasterLine(m_penPos.x(), m_penPos.y(), x, y, [&](int px, int py) {
-        if (px < 0 || py < 0 || px >= w || py >= h)
-            return; // clipped to the box
-        reinterpret_cast<QRgb*>(m_layer.scanLine(py))[px] = pen;
-        left = std::min(left, px);
-        right = std::max(right, px);
-        top = std::min(top, py);
-        bottom = std::max(bottom, py);
-    });
-    m_penPos = QPoint(x, y);
-    if (right >= 0) {
+    const controller::PixelRect changed = m_pen.lineTo(
+        x, y, [&](int px, int py) { reinterpret_cast<QRgb*>(m_layer.scanLine(py))[px] = pen; });
+    if (!changed.empty()) {
         m_layerEmpty = false;
-        update(QRect(QPoint(left, top), QPoint(right, bottom)));
+        update(QRect(QPoint(changed.left, changed.top), QPoint(changed.right, changed.bottom)));
         emit layerChanged();
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The paint box of the layout: a transparent surface that keeps the lines the program draws.
 
+#include "controller/line_layer.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -32,7 +34,7 @@ class PaintBoxWidget : public QWidget
 
     QColor penColor() const { return m_penColor; }
     void setPenColor(const QColor& color) { m_penColor = color; }
-    QPoint penPos() const { return m_penPos; }
+    QPoint penPos() const { return QPoint(m_pen.x(), m_pen.y()); }
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
@@ -74,7 +76,7 @@ class PaintBoxWidget : public QWidget
     QImage m_layer;
     bool m_layerEmpty = true;
     QColor m_penColor = Qt::black;
-    QPoint m_penPos;
+    controller::LinePen m_pen;
     QTimer m_holdTimer;
     QPoint m_holdAt;
 };

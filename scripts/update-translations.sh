@@ -10,11 +10,12 @@ lupdate=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
 out=${1:-$root/translations}
 mkdir -p "$out"
 
-# Every file that holds texts for the user: the layout, the window, the controller (texts marked
-# VELTRANO_TEXT) and the page's own texts (web/language.js).
+# Every file that holds texts for the user: the layout, the window, the controller and
+# veltrano-curve (texts marked VELTRANO_TEXT) and the page's own texts (web/language.js).
 sources=(
     "$root"/main/Unit1.ui "$root"/main/*.cpp "$root"/main/*.h
     "$root"/controller/*.cpp "$root"/controller/*.h
+    "$root"/cli/*.cpp "$root"/cli/*.h
     "$root"/web/language.js
 )
 

@@ -331,32 +331,8 @@
         <translation>Picture (*.png)</translation>
     </message>
     <message>
-        <source>„%1“ konnte nicht gespeichert werden: %2</source>
-        <translation>“%1” could not be saved: %2</translation>
-    </message>
-    <message>
         <source>Speichern unter</source>
         <translation>Save as</translation>
-    </message>
-    <message>
-        <source>Kurve als Bild speichern …</source>
-        <translation>Save curve as picture …</translation>
-    </message>
-    <message>
-        <source>Kurve als Bild in doppelter Größe speichern …</source>
-        <translation>Save curve as picture at double size …</translation>
-    </message>
-    <message>
-        <source>Kurve als Tabelle speichern …</source>
-        <translation>Save curve as table …</translation>
-    </message>
-    <message>
-        <source>Ansicht als Bild speichern …</source>
-        <translation>Save view as picture …</translation>
-    </message>
-    <message>
-        <source>Kurve kopieren</source>
-        <translation>Copy curve</translation>
     </message>
     <message>
         <source>Rechtsklick oder langer Druck mit dem Finger: die Kurve als Bild oder Tabelle speichern oder kopieren (Strg+S).</source>
@@ -626,10 +602,6 @@
         <source>Der Datenträger meldet einen Ein-/Ausgabefehler</source>
         <translation>The disc reports an input/output error</translation>
     </message>
-    <message>
-        <source>„%1“ konnte nicht gespeichert werden: das Bild ließ sich nicht erzeugen</source>
-        <translation>“%1” could not be saved: the picture could not be made</translation>
-    </message>
 </context>
 <context>
     <name>controller::texts</name>
@@ -705,6 +677,34 @@
         <source>Das Kurvenfeld enthält noch keine Kurve; es wurde nichts gespeichert. START zeichnet eine.</source>
         <translation>The curve panel holds no curve yet; nothing was saved. START draws one.</translation>
     </message>
+    <message>
+        <source>Kurve als Bild speichern …</source>
+        <translation>Save curve as picture …</translation>
+    </message>
+    <message>
+        <source>Kurve als Bild in doppelter Größe speichern …</source>
+        <translation>Save curve as picture at double size …</translation>
+    </message>
+    <message>
+        <source>Kurve als Tabelle speichern …</source>
+        <translation>Save curve as table …</translation>
+    </message>
+    <message>
+        <source>Ansicht als Bild speichern …</source>
+        <translation>Save view as picture …</translation>
+    </message>
+    <message>
+        <source>Kurve kopieren</source>
+        <translation>Copy curve</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>“%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht erzeugen</source>
+        <translation>the picture could not be made</translation>
+    </message>
 </context>
 <context>
     <name>page</name>
@@ -715,6 +715,209 @@
     <message>
         <source>Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer.</source>
         <translation>This browser does not allow copying a picture to the clipboard here. “Save curve as picture …” always works.</translation>
+    </message>
+</context>
+<context>
+    <name>veltrano_curve</name>
+    <message>
+        <source>Aufruf: veltrano-curve (--path SX SY EX EY | --example NAME) [--radius R] [--limb]
+                      [--speed P] [--write-view DATEI]
+       veltrano-curve --puzzle N
+       veltrano-curve --list-examples
+       veltrano-curve --help
+
+Rechnet einen Transit ohne Unterbrechung durch, Schritt für Schritt wie nach START im
+Fenster, und schreibt je Schritt eine CSV-Zeile auf die Standardausgabe:
+  step,planet_x,planet_y,red_sum,blue_sum,w,curve_x,curve_y
+von Schritt 1 bis zum ersten Schritt, dessen Planetenmitte außerhalb von 0..520 liegt.
+</source>
+        <translation>Usage: veltrano-curve (--path SX SY EX EY | --example NAME) [--radius R] [--limb]
+                     [--speed P] [--write-view FILE]
+       veltrano-curve --puzzle N
+       veltrano-curve --list-examples
+       veltrano-curve --help
+
+Computes a transit without interruption, step by step as after START in the
+window, and writes one CSV line per step to standard output:
+  step,planet_x,planet_y,red_sum,blue_sum,w,curve_x,curve_y
+from step 1 to the first step whose planet centre lies outside 0..520.
+</translation>
+    </message>
+    <message>
+        <source>Genau eine der Angaben --path und --example ist nötig. Ohne --limb, --speed und
+--example ist die Sternansicht das Sternbild selbst, wie beim Programmstart (Mitte
+bei 260, 260); sonst wird sie neu aufgebaut wie nach einer Änderung im Fenster (Mitte
+bei 261, 261, mit Randverdunkelung bei 261, 262).
+</source>
+        <translation>Exactly one of --path and --example is needed. Without --limb, --speed and
+--example the star view is the star picture itself, as at the program's start (centre
+at 260, 260); otherwise it is built anew as after a change in the window (centre
+at 261, 261, with limb darkening at 261, 262).
+</translation>
+    </message>
+    <message>
+        <source>Beispiele: </source>
+        <translation>Examples: </translation>
+    </message>
+    <message>
+        <source>Rückgabewert: 0 bei Erfolg, 2 bei fehlerhafter Eingabe (nichts wird geschrieben),
+1 wenn DATEI oder die Standardausgabe nicht geschrieben werden kann.
+</source>
+        <translation>Exit status: 0 on success, 2 on bad input (nothing is written),
+1 if FILE or standard output cannot be written.
+</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Start- und Endpunkt der Bahn in Pixeln der Sternansicht, ganze
+Zahlen von -10000 bis 10000; der Endpunkt gibt nur die Richtung
+an und muss vom Startpunkt verschieden sein.</source>
+        <translation>start and end point of the path in pixels of the star view, whole
+numbers from -10000 to 10000; the end point only gives the direction
+and must differ from the start point.</translation>
+    </message>
+    <message>
+        <source>die Bahn eines Beispielplaneten, so geschrieben wie im Fenster;
+setzt wie im Fenster Randverdunkelung, Rotationsgeschwindigkeit
+100 und Radius 20 (--speed und --radius gelten trotzdem).</source>
+        <translation>the path of an example planet, written as in the window;
+sets, as in the window, limb darkening, rotation speed
+100 and radius 20 (--speed and --radius still apply).</translation>
+    </message>
+    <message>
+        <source>Radius des Planeten in Pixeln, 10 bis 20 (Vorgabe 20).</source>
+        <translation>radius of the planet in pixels, 10 to 20 (default 20).</translation>
+    </message>
+    <message>
+        <source>Stern mit Randverdunkelung.</source>
+        <translation>star with limb darkening.</translation>
+    </message>
+    <message>
+        <source>Rotationsgeschwindigkeit des Sterns in Prozent, 0 bis 100
+(Vorgabe 100).</source>
+        <translation>rotation speed of the star in percent, 0 to 100
+(default 100).</translation>
+    </message>
+    <message>
+        <source>schreibt außerdem die Sternansicht, 520 x 520 Pixel, als
+PPM-Bild (P6, Maximalwert 255).</source>
+        <translation>also writes the star view, 520 x 520 pixels, as a
+PPM picture (P6, maximum value 255).</translation>
+    </message>
+    <message>
+        <source>das Rätsel Nummer N (1 bis 9999) wie im Fenster: zuerst die
+verborgene Bahn als Zeile &quot;# puzzle,N,SX,SY,EX,EY&quot;, dann die
+Schritte ihres Laufs mit den Einstellungen der Beispiele;
+steht allein.</source>
+        <translation>puzzle number N (1 to 9999) as in the window: first the
+hidden path as the line &quot;# puzzle,N,SX,SY,EX,EY&quot;, then the
+steps of its run with the settings of the examples;
+stands alone.</translation>
+    </message>
+    <message>
+        <source>schreibt die Namen der Beispiele, einen je Zeile, so wie
+--example sie nimmt; steht allein.</source>
+        <translation>writes the names of the examples, one per line, as
+--example takes them; stands alone.</translation>
+    </message>
+    <message>
+        <source>zeigt diesen Text.</source>
+        <translation>shows this text.</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt außerhalb des Zahlenbereichs (Wert von %2)</source>
+        <translation>“%1” lies outside the range of numbers (value of %2)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl (Wert von %2)</source>
+        <translation>“%1” is not a whole number (value of %2)</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %2 und %3 liegen, nicht %4</source>
+        <translation>%1 must lie between %2 and %3, not %4</translation>
+    </message>
+    <message>
+        <source>Jede Koordinate von --path</source>
+        <translation>Each coordinate of --path</translation>
+    </message>
+    <message>
+        <source>Der Radius (--radius)</source>
+        <translation>The radius (--radius)</translation>
+    </message>
+    <message>
+        <source>Die Rotationsgeschwindigkeit (--speed)</source>
+        <translation>The rotation speed (--speed)</translation>
+    </message>
+    <message>
+        <source>Die Nummer (--puzzle)</source>
+        <translation>The number (--puzzle)</translation>
+    </message>
+    <message>
+        <source>%1 ist mehrfach angegeben</source>
+        <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>zu %1 fehlt %2</source>
+        <translation>%1 lacks %2</translation>
+    </message>
+    <message>
+        <source>der Wert</source>
+        <translation>its value</translation>
+    </message>
+    <message>
+        <source>ein Wert (vier ganze Zahlen: SX SY EX EY)</source>
+        <translation>a value (four whole numbers: SX SY EX EY)</translation>
+    </message>
+    <message>
+        <source>der Name des Beispiels</source>
+        <translation>the name of the example</translation>
+    </message>
+    <message>
+        <source>der Dateiname</source>
+        <translation>the file name</translation>
+    </message>
+    <message>
+        <source>der Dateiname zu %1 ist leer</source>
+        <translation>the file name of %1 is empty</translation>
+    </message>
+    <message>
+        <source>unbekannte Angabe „%1“ (--help zeigt den Aufruf)</source>
+        <translation>unknown option “%1” (--help shows the usage)</translation>
+    </message>
+    <message>
+        <source>%1 steht allein</source>
+        <translation>%1 stands alone</translation>
+    </message>
+    <message>
+        <source>--path und --example schließen einander aus</source>
+        <translation>--path and --example exclude each other</translation>
+    </message>
+    <message>
+        <source>--path oder --example fehlt (--help zeigt den Aufruf)</source>
+        <translation>--path or --example is missing (--help shows the usage)</translation>
+    </message>
+    <message>
+        <source>Start- und Endpunkt von --path sind gleich: die Bahn hat keine Richtung</source>
+        <translation>start and end point of --path are the same: the path has no direction</translation>
+    </message>
+    <message>
+        <source>unbekanntes Beispiel „%1“; bekannt sind %2</source>
+        <translation>unknown example “%1”; known are %2</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht geschrieben werden: hier gehen nur Dateinamen in UTF-8</source>
+        <translation>“%1” cannot be written: only file names in UTF-8 work here</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht geschrieben werden</source>
+        <translation>“%1” cannot be written</translation>
+    </message>
+    <message>
+        <source>die Standardausgabe kann nicht geschrieben werden</source>
+        <translation>standard output cannot be written</translation>
     </message>
 </context>
 </TS>

@@ -11,14 +11,17 @@ keeps the page for use without a network.
 The page speaks the window's languages: every translation file in --translations (Qt Linguist,
 German the source text) is put into the page, and --language-script shows the page in one.
 
+The numbers and texts the page's script shares with the program (--constants, written at build
+time by veltrano-page-constants from the program's definitions) go into the page ahead of its
+script, and the layout's pixels per inch among them make the points of the fonts pixels.
+
 make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css --script page.js
-             --language-script language.js --translations DIR
+             --language-script language.js --translations DIR --constants constants.json
              --module veltrano-page.js --wasm veltrano-page.wasm --worker sw.js --out index.html
 """
 
 import argparse
 import base64
-import glob
 import hashlib
 import html
 import json
@@ -26,8 +29,12 @@ import os
 import shutil
 import struct
 import subprocess
+import sys
 import xml.etree.ElementTree as ET
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
+from ts_table import languages  # noqa: E402  the translations, read as veltrano-curve reads them
 
 
 def prop_value(p):
@@ -68,12 +75,15 @@ def rgb(c):
     return "rgb(%d,%d,%d)" % c
 
 
+PIXELS_PER_INCH = None  # the layout's, from the shared constants
+
+
 def font_css(font):
     css = []
     if "family" in font:
         css.append('font-family:"%s",Arial,Helvetica,sans-serif' % font["family"])
     if "pointsize" in font:
-        css.append("font-size:%dpx" % round(int(font["pointsize"]) * 96 / 72))
+        css.append("font-size:%dpx" % round(int(font["pointsize"]) * PIXELS_PER_INCH / 72))
     if "bold" in font:
         css.append("font-weight:%s" % ("bold" if font["bold"] == "true" else "normal"))
     if font.get("underline") == "true":
@@ -246,30 +256,16 @@ class Page:
         raise SystemExit("make_page.py: no page counterpart for %s %s" % (cls, name))
 
 
-def languages(directory):
-    """German, the source language, and one entry per translation file: its name in itself (the
-    translation of "Deutsch") and every German text with its translation."""
-    table = {"de": {"name": "Deutsch", "texts": {}}}
-    for path in sorted(glob.glob(os.path.join(directory, "*.ts"))):
-        root = ET.parse(path).getroot()
-        texts = {}
-        for message in root.iter("message"):
-            translation = message.find("translation")
-            if translation.get("type") in ("unfinished", "vanished", "obsolete") or not translation.text:
-                continue
-            texts.setdefault(message.findtext("source"), translation.text)
-        code = root.get("language").split("_")[0]
-        table[code] = {"name": texts.get("Deutsch", code), "texts": texts}
-    return table
-
-
 def main():
     ap = argparse.ArgumentParser()
-    for option in ("ui", "assets", "template", "style", "script", "language-script", "translations",
+    for option in ("ui", "assets", "template", "style", "script", "language-script", "translations", "constants",
                    "module", "wasm", "worker", "out"):
         ap.add_argument("--" + option, required=True)
     a = ap.parse_args()
-    global CACHE
+    global CACHE, PIXELS_PER_INCH
+    with open(a.constants, encoding="utf-8") as f:
+        shared = json.load(f)
+    PIXELS_PER_INCH = shared["layoutPixelsPerInch"]
     out_dir = os.path.dirname(os.path.abspath(a.out))
     CACHE = os.path.join(out_dir, "pictures")
     os.makedirs(CACHE, exist_ok=True)
@@ -303,7 +299,8 @@ def main():
         ("LAYOUT", layout),
         ("WASM", wasm),
         ("LANGUAGES", script(json.dumps(languages(a.translations), ensure_ascii=False))),
-        ("PAGE_SCRIPT", script(read(a.script) + "\n" + read(a.language_script))),
+        ("PAGE_SCRIPT", script("var VeltranoShared = " + json.dumps(shared, ensure_ascii=False) + ";\n"
+                               + read(a.script) + "\n" + read(a.language_script))),
         ("MODULE_SCRIPT", script(read(a.module))),
     ):
         out = out.replace("@" + key + "@", value)

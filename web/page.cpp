@@ -5,12 +5,15 @@
 // thread (Asyncify), so nested runs suspend and resume on the one stack as in the window.
 
 #include "controller/controls.h"
+#include "controller/front_end.h"
+#include "controller/line_layer.h"
 #include "controller/window.h"
-#include "model/lineraster.h"
+#include "page_events.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <emscripten.h>
 #include <optional>
 #include <string>
@@ -92,21 +95,6 @@ EM_JS(void, page_status, (int depth, int steps, int idle, double starMs, double 
 namespace
 {
 
-// The events the script queues: a kind and up to three numbers.
-enum class EventKind {
-    Click = 1,  // a = control
-    Toggle = 2, // a = check box: the user ticks or unticks it
-    Select = 3, // a = radio button: the user selects it
-    Scroll = 4, // a = scroll bar, b = new position
-    MouseDown = 5,
-    MouseMove = 6,
-    MouseUp = 7,      // a = x, b = y in the star view's pixels
-    KeyPress = 8,     // a = controller::Key
-    Save = 9,         // a = what (see dispatch)
-    FieldEnter = 10,  // a = input field: Enter applies what was typed there
-    FieldEscape = 11, // a = input field: Escape leaves it with its old text
-};
-
 // A paint box's layer: straight RGBA, transparent where nothing is drawn, with the rectangle that
 // changed since the screen last showed it.
 struct Layer {
@@ -114,9 +102,8 @@ struct Layer {
     int height = 0;
     std::vector<std::uint32_t> pixels;
     controller::Rgb pen{0, 0, 0};
-    int penX = 0;
-    int penY = 0;
-    int left = 0, top = 0, right = -1, bottom = -1; // dirty, inclusive
+    controller::LinePen penAt;
+    controller::PixelRect dirty;
     bool empty = true;
 
     void resize(int w, int h)
@@ -124,22 +111,14 @@ struct Layer {
         width = w;
         height = h;
         pixels.assign(static_cast<std::size_t>(w) * h, 0);
-    }
-    void touch(int l, int t, int r, int b)
-    {
-        if (right < 0) {
-            left = l, top = t, right = r, bottom = b;
-            return;
-        }
-        left = std::min(left, l), top = std::min(top, t);
-        right = std::max(right, r), bottom = std::max(bottom, b);
+        penAt.setBox(w, h);
     }
     void clear()
     {
         if (!empty) {
             std::fill(pixels.begin(), pixels.end(), 0);
             empty = true;
-            touch(0, 0, width - 1, height - 1);
+            dirty.unite({0, 0, width - 1, height - 1});
         }
     }
 };
@@ -236,30 +215,18 @@ class PageControls final : public controller::Controls
         page_set_bounds(name(c), left, top, width, height);
     }
     void setPen(Control box, controller::Rgb colour) override { layer(box).pen = colour; }
-    void moveTo(Control box, int x, int y) override
-    {
-        Layer& l = layer(box);
-        l.penX = x;
-        l.penY = y;
-    }
+    void moveTo(Control box, int x, int y) override { layer(box).penAt.moveTo(x, y); }
     void lineTo(Control box, int x, int y) override
     {
         Layer& l = layer(box);
-        const std::uint32_t pen =
-            0xFF000000u | (std::uint32_t{l.pen.b} << 16) | (std::uint32_t{l.pen.g} << 8) | l.pen.r;
-        int left = l.width, top = l.height, right = -1, bottom = -1;
-        rasterLine(l.penX, l.penY, x, y, [&](int px, int py) {
-            if (px < 0 || py < 0 || px >= l.width || py >= l.height)
-                return; // clipped to the box
+        const std::uint32_t pen = 0xFF000000u | (std::uint32_t{l.pen.b} << 16) |
+                                  (std::uint32_t{l.pen.g} << 8) | l.pen.r;
+        const controller::PixelRect changed = l.penAt.lineTo(x, y, [&](int px, int py) {
             l.pixels[static_cast<std::size_t>(py) * l.width + px] = pen;
-            left = std::min(left, px), right = std::max(right, px);
-            top = std::min(top, py), bottom = std::max(bottom, py);
         });
-        l.penX = x;
-        l.penY = y;
-        if (right >= 0) {
+        if (!changed.empty()) {
             l.empty = false;
-            l.touch(left, top, right, bottom);
+            l.dirty.unite(changed);
         }
     }
     void clearLayer(Control box) override { layer(box).clear(); }
@@ -311,8 +278,13 @@ class PageControls final : public controller::Controls
                     std::string_view table) override
     {
         showLayersNow();
-        const std::string n(suggestedName);
-        page_save(static_cast<int>(what), n.c_str(), table.data(), static_cast<int>(table.size()));
+        const std::time_t now = std::time(nullptr);
+        std::tm today{};
+        localtime_r(&now, &today);
+        const std::string file = controller::exportFileName(
+            what, suggestedName, today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+        page_save(static_cast<int>(what), file.c_str(), table.data(),
+                  static_cast<int>(table.size()));
     }
     void copyCurvePicture() override
     {
@@ -373,11 +345,11 @@ class PageControls final : public controller::Controls
     void flush(Control box)
     {
         Layer& l = layer(box);
-        if (l.right < 0)
+        if (l.dirty.empty())
             return;
-        page_layer_changed(name(box), l.pixels.data(), l.width, l.height, l.left, l.top, l.right,
-                           l.bottom);
-        l.right = -1;
+        page_layer_changed(name(box), l.pixels.data(), l.width, l.height, l.dirty.left, l.dirty.top,
+                           l.dirty.right, l.dirty.bottom);
+        l.dirty = {};
     }
 
     static bool wellFormed(const std::array<int, 5>& e);
@@ -429,7 +401,7 @@ bool PageControls::wellFormed(const std::array<int, 5>& e)
         return e[1] >= static_cast<int>(controller::Key::P) &&
                e[1] <= static_cast<int>(controller::Key::Escape);
     case EventKind::Save:
-        return e[1] >= 0 && e[1] <= 4;
+        return e[1] >= 0 && e[1] < static_cast<int>(controller::kCurveMenuSize);
     case EventKind::FieldEnter:
     case EventKind::FieldEscape:
         return control(ControlEvent::Enter);
@@ -495,23 +467,7 @@ void PageControls::dispatch(const std::array<int, 5>& e)
         w.EditEscape(control);
         break;
     case EventKind::Save:
-        switch (e[1]) {
-        case 0:
-            w.SaveCurvePictureClick(false);
-            break;
-        case 1:
-            w.SaveCurvePictureClick(true);
-            break;
-        case 2:
-            w.SaveCurveTableClick();
-            break;
-        case 3:
-            w.SaveViewPictureClick();
-            break;
-        case 4:
-            w.CopyCurveClick();
-            break;
-        }
+        controller::chooseCurveMenuEntry(w, static_cast<controller::CurveMenuEntry>(e[1]));
         break;
     }
 }

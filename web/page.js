@@ -5,11 +5,13 @@
 
 var VeltranoPage = (function () {
   const P = {};
-  const kLayoutWidth = 1121;
-  const kLayoutHeight = 745;
-  // Event kinds, as web/page.cpp reads them.
-  const Ev = { click: 1, toggle: 2, select: 3, scroll: 4, down: 5, move: 6, up: 7, key: 8, save: 9, enter: 10, escape: 11 };
-  const Key = { P: 0, S: 1, Plus: 2, Minus: 3, F11: 4, Escape: 5 };
+  // What the page shares with the program (the event kinds, keys, the curve panel's menu, the
+  // layout's measures): made from the program's own definitions when the page is built.
+  const Shared = VeltranoShared;
+  const kLayoutWidth = Shared.layoutWidth;
+  const kLayoutHeight = Shared.layoutHeight;
+  const Ev = Shared.event;
+  const Key = Shared.key;
 
   // A long press: how long a finger stays still, and the clock that times it (the tests stand in
   // for the clock).
@@ -48,7 +50,7 @@ var VeltranoPage = (function () {
     if (closed) return;
     const last = P.queue[P.queue.length - 1];
     // A newer position of the same drag or scroll bar replaces one not yet taken.
-    if (last && last[0] === event[0] && (event[0] === Ev.move || (event[0] === Ev.scroll && last[1] === event[1])))
+    if (last && last[0] === event[0] && (event[0] === Ev.mouseMove || (event[0] === Ev.scroll && last[1] === event[1])))
       P.queue[P.queue.length - 1] = event;
     else P.queue.push(event);
     if (waiter) waiter();
@@ -236,11 +238,6 @@ var VeltranoPage = (function () {
 
   // ---- saving -------------------------------------------------------------------------------
 
-  const today = () => {
-    const d = new Date();
-    const two = (n) => String(n).padStart(2, "0");
-    return d.getFullYear() + "-" + two(d.getMonth() + 1) + "-" + two(d.getDate());
-  };
   const download = (blob, fileName) => {
     const a = document.createElement("a");
     a.href = URL.createObjectURL(blob);
@@ -334,17 +331,22 @@ var VeltranoPage = (function () {
     ctx.drawImage(c, 0, 0, d.width, d.height);
     return d;
   };
-  const failed = (fileName, reason) => P.message("„" + fileName + "“ konnte nicht gespeichert werden: " + reason);
-  // What: 0 curve picture, 1 the same at twice the size, 2 the table, 3 the working area.
-  P.save = (what, name, table) => {
-    const fileName = name + "-" + today() + (what === 2 ? ".csv" : ".png");
-    if (what === 2) {
+  // The program's texts in the page's language (web/language.js), with %1, %2 filled in.
+  const tr = (text, ...args) => {
+    const translated = typeof VeltranoLanguage === "object" ? VeltranoLanguage.tr(text) : text;
+    return translated.replace(/%([1-9])/g, (m, n) => (n <= args.length ? args[n - 1] : m));
+  };
+  const failed = (fileName) => P.message(tr(Shared.texts.notSaved, fileName, tr(Shared.texts.pictureNotMade)));
+  // What: one of Shared.exports; the program names the file, with the date and its type.
+  P.save = (what, fileName, table) => {
+    const x = Shared.exports;
+    if (what === x.curveTable) {
       download(new Blob([table], { type: "text/csv;charset=utf-8" }), fileName);
       return;
     }
-    let c = what === 3 ? viewPicture() : curvePicture();
-    if (what === 1) c = doubled(c);
-    c.toBlob((blob) => (blob ? download(blob, fileName) : failed(fileName, "das Bild ließ sich nicht erzeugen")), "image/png");
+    let c = what === x.viewPicture ? viewPicture() : curvePicture();
+    if (what === x.curvePictureDouble) c = doubled(c);
+    c.toBlob((blob) => (blob ? download(blob, fileName) : failed(fileName)), "image/png");
   };
   P.copyCurve = () => {
     const refuse = () => P.message("Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer.");
@@ -371,8 +373,9 @@ var VeltranoPage = (function () {
   };
 
   // A word-wrapping label breaks its text at blanks where the desktop's layout face breaks it
-  // (about a tenth wider than the page's face), so both show the same lines.
-  const kLayoutFaceWidth = 1.1;
+  // (about a tenth wider than the page's face, controller/front_end.h), so both show the same
+  // lines.
+  const kLayoutFaceWidth = Shared.layoutFaceWidth;
   const wrapLabels = () => {
     const ctx = canvas(1, 1).getContext("2d");
     for (const el of document.querySelectorAll(".label.wrap")) {
@@ -432,15 +435,15 @@ var VeltranoPage = (function () {
       if (pointer !== null || onMarker(e)) return; // the planet keeps a press inside its square
       pointer = e.pointerId;
       view.setPointerCapture(e.pointerId);
-      P.push([Ev.down, ...viewPixel(view, e)]);
+      P.push([Ev.mouseDown, ...viewPixel(view, e)]);
     });
     view.addEventListener("pointermove", (e) => {
-      if (e.pointerId === pointer) P.push([Ev.move, ...viewPixel(view, e)]);
+      if (e.pointerId === pointer) P.push([Ev.mouseMove, ...viewPixel(view, e)]);
     });
     const release = (e) => {
       if (e.pointerId !== pointer) return;
       pointer = null;
-      P.push([Ev.up, ...viewPixel(view, e)]);
+      P.push([Ev.mouseUp, ...viewPixel(view, e)]);
     };
     view.addEventListener("pointerup", release);
     view.addEventListener("pointercancel", release);
@@ -450,6 +453,14 @@ var VeltranoPage = (function () {
 
     // The curve panel's menu: a right click, or a finger held still for P.holdTime.
     const menu = $("menu");
+    Shared.curveMenu.forEach((text, entry) => {
+      const item = document.createElement("div");
+      item.setAttribute("role", "menuitem");
+      item.tabIndex = 0;
+      item.dataset.save = entry;
+      item.textContent = text;
+      menu.appendChild(item);
+    });
     const curve = $("PaintBox2");
     const openMenu = (x, y) => {
       menu.style.left = x + "px";
@@ -497,10 +508,10 @@ var VeltranoPage = (function () {
     for (const field of document.querySelectorAll("#form input.edit:not([readonly])")) {
       field.addEventListener("keydown", (e) => {
         e.stopPropagation();
-        if (e.key === "Enter") P.push([Ev.enter, field.id]);
+        if (e.key === "Enter") P.push([Ev.fieldEnter, field.id]);
         else if (e.key === "Escape") {
           e.preventDefault();
-          P.push([Ev.escape, field.id]);
+          P.push([Ev.fieldEscape, field.id]);
         }
       });
     }
@@ -512,7 +523,7 @@ var VeltranoPage = (function () {
       if ($("message").style.display !== "none") return;
       if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === "s" || e.key === "S")) {
         e.preventDefault();
-        P.push([Ev.save, 0]);
+        P.push([Ev.save, Shared.saveCurvePicture]);
         return;
       }
       if (e.ctrlKey || e.metaKey || e.altKey) return;
@@ -520,7 +531,7 @@ var VeltranoPage = (function () {
       const key = keys[e.key];
       if (key === undefined) return;
       if (key === Key.F11) e.preventDefault();
-      P.push([Ev.key, key]);
+      P.push([Ev.keyPress, key]);
     });
     // While the information page is shown the keyboard reaches only it.
     document.addEventListener("focusin", (e) => {
@@ -530,7 +541,7 @@ var VeltranoPage = (function () {
     });
     // The browser leaves full screen on its own (Escape): the program hears it as Escape.
     document.addEventListener("fullscreenchange", () => {
-      if (!document.fullscreenElement && fullScreenWanted) P.push([Ev.key, Key.Escape]);
+      if (!document.fullscreenElement && fullScreenWanted) P.push([Ev.keyPress, Key.Escape]);
     });
     window.addEventListener("resize", fit);
     // A run goes on only where the class can see it: hidden (another tab, a minimised window)

@@ -2,6 +2,7 @@
 // veltrano-curve as a user calls it: the whole CSV against the model's run on the view the options
 // select, the view file, and every kind of bad input.
 
+#include "model/catalogue.h"
 #include "model/geometry.h"
 #include "model/picture.h"
 #include "model/stepper.h"
@@ -10,10 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -26,10 +29,19 @@ using testsupport::ProgramRun;
 using testsupport::slurp;
 using testsupport::tempFile;
 
+// The variables that choose the language of the messages, all removed: the program speaks German,
+// whatever the language of the machine the tests run on.
+const std::vector<std::pair<std::string, std::optional<std::string>>> kNoLanguage = {
+    {"LANGUAGE", std::nullopt},
+    {"LC_ALL", std::nullopt},
+    {"LC_MESSAGES", std::nullopt},
+    {"LANG", std::nullopt}};
+
 ProgramResult run(const std::vector<std::string>& args, const std::string& stdoutFile = "")
 {
     ProgramRun r;
     r.args = args;
+    r.env = kNoLanguage;
     r.stdoutFile = stdoutFile;
     return testsupport::runProgram(VELTRANO_CURVE, r);
 }
@@ -291,6 +303,7 @@ TEST(VeltranoCurveFailures, EveryBuildFailsAlike)
             continue;
         SCOPED_TRACE(c.what);
         ProgramRun r;
+        r.env = kNoLanguage;
         std::string program = VELTRANO_CURVE;
         if (node) {
             program = "node";
@@ -339,6 +352,25 @@ TEST(VeltranoCurve, HelpPrintsTheUsage)
         EXPECT_NE(r.out.find("--write-view DATEI"), std::string::npos);
         EXPECT_NE(r.out.find("HD 189733 b"), std::string::npos);
     }
+}
+
+// The examples, one name a line, as --example takes them: for scripts. It stands alone.
+TEST(VeltranoCurve, ListExamplesWritesTheCatalogue)
+{
+    const ProgramResult r = run({"--list-examples"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    std::vector<std::string> expected;
+    for (const model::CatalogueEntry& e : model::kCatalogue)
+        expected.emplace_back(e.caption);
+    EXPECT_EQ(lines(r.out), expected);
+    EXPECT_EQ(r.out.back(), '\n');
+    for (const std::string& name : expected)
+        EXPECT_EQ(run({"--example", name}).status, 0) << name;
+    const ProgramResult alone = run({"--list-examples", "--limb"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_EQ(alone.out, "");
+    EXPECT_EQ(alone.err, "veltrano-curve: --list-examples steht allein\n");
 }
 
 // Every bad input: status 2, nothing on stdout, one line on stderr naming the program.
@@ -434,6 +466,63 @@ TEST(VeltranoCurve, ErrorLineShowsControlCharactersEscaped)
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         for (const char ch : r.err.substr(0, r.err.size() - 1))
             EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) << r.err;
+    }
+}
+
+// The usage and the messages follow the language of the environment: the first of LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG that is set; English where it asks for English, German otherwise.
+// The CSV is the same in every language. Natively, and under node with VELTRANO_CURVE_NODE.
+TEST(VeltranoCurveFailures, LanguageFollowsTheEnvironment)
+{
+    const char* node = std::getenv("VELTRANO_CURVE_NODE");
+    struct Case {
+        std::vector<std::pair<std::string, std::optional<std::string>>> env;
+        bool english;
+    };
+    const std::vector<Case> cases = {
+        {{}, false},
+        {{{"LANG", "C.UTF-8"}}, false},
+        {{{"LANG", "en_GB.UTF-8"}}, true},
+        {{{"LC_MESSAGES", "en_US"}, {"LANG", "de_DE.UTF-8"}}, true},
+        {{{"LC_ALL", "de_AT.UTF-8"}, {"LANG", "en_US.UTF-8"}}, false},
+        {{{"LANGUAGE", "en:de"}, {"LC_ALL", "de_DE.UTF-8"}}, true},
+        {{{"LANGUAGE", ""}, {"LANG", "en"}}, true},                // empty counts as not set
+        {{{"LANGUAGE", "fr_FR"}, {"LANG", "en_US.UTF-8"}}, false}, // no French: German
+    };
+    const std::string expectedCsv = run({"--example", "XO-4b", "--radius", "12"}).out;
+    for (const Case& c : cases) {
+        std::string where;
+        for (const auto& [name, value] : c.env)
+            where += name + "=" + value.value_or("") + " ";
+        SCOPED_TRACE(where);
+        const auto call = [&](std::vector<std::string> args) {
+            ProgramRun r;
+            r.env = kNoLanguage;
+            r.env.insert(r.env.end(), c.env.begin(), c.env.end());
+            std::string program = VELTRANO_CURVE;
+            if (node) {
+                program = "node";
+                r.args = {"--no-experimental-fetch", node};
+            }
+            r.args.insert(r.args.end(), args.begin(), args.end());
+            return testsupport::runProgram(program, r);
+        };
+        const ProgramResult help = call({"--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind(c.english ? "Usage: veltrano-curve" : "Aufruf: veltrano-curve", 0),
+                  0u);
+        EXPECT_NE(help.out.find(c.english ? "--write-view FILE" : "--write-view DATEI"),
+                  std::string::npos);
+        const ProgramResult bad = call({"--example", "XO-4b", "--radius", "9"});
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_EQ(bad.err, c.english
+                               ? "veltrano-curve: The radius (--radius) must lie between 10 and "
+                                 "20, not 9\n"
+                               : "veltrano-curve: Der Radius (--radius) muss zwischen 10 und 20 "
+                                 "liegen, nicht 9\n");
+        const ProgramResult csv = call({"--example", "XO-4b", "--radius", "12"});
+        EXPECT_EQ(csv.status, 0);
+        EXPECT_EQ(csv.out, expectedCsv);
     }
 }
 

@@ -4,9 +4,9 @@
 // inside the behaviour's message processing, the way a user's click arrives in a run.
 
 #include "controller/controls.h"
+#include "controller/line_layer.h"
 #include "controller/window.h"
 #include "model/catalogue.h"
-#include "model/lineraster.h"
 #include "model/stepper.h"
 
 #include <algorithm>
@@ -112,20 +112,13 @@ class Controls final : public controller::Controls
     }
     void setBounds(Control, int l, int t, int w, int h) override { marker = {l, t, w, h}; }
     void setPen(Control box, controller::Rgb colour) override { m_pen[box] = colour; }
-    void moveTo(Control box, int x, int y) override { m_penPos[box] = {x, y}; }
+    void moveTo(Control box, int x, int y) override { pen(box).moveTo(x, y); }
     void lineTo(Control box, int x, int y) override
     {
         Layer& layer = box == Control::PaintBox2 ? curve : pathLayer;
-        const int w = box == Control::PaintBox2 ? model::kCurvePanelWidth : model::kViewSize;
-        const int h = box == Control::PaintBox2 ? model::kCurvePanelHeight : model::kViewSize;
-        const Pixel from = m_penPos[box];
-        const controller::Rgb pen = m_pen.count(box) ? m_pen[box] : controller::Rgb{0, 0, 0};
-        rasterLine(from.first, from.second, x, y, [&](int px, int py) {
-            if (px >= 0 && py >= 0 && px < w && py < h)
-                layer[{px, py}] = pen;
-        });
-        m_penPos[box] = {x, y};
-        if (box == Control::PaintBox2 && pen == controller::Rgb{0, 0, 0})
+        const controller::Rgb colour = m_pen.count(box) ? m_pen[box] : controller::Rgb{0, 0, 0};
+        pen(box).lineTo(x, y, [&](int px, int py) { layer[{px, py}] = colour; });
+        if (box == Control::PaintBox2 && colour == controller::Rgb{0, 0, 0})
             stepTimes.push_back(clock);
     }
     void clearLayer(Control box) override
@@ -211,7 +204,16 @@ class Controls final : public controller::Controls
 
     std::deque<Event> m_events;
     std::map<Control, controller::Rgb> m_pen;
-    std::map<Control, Pixel> m_penPos;
+    std::map<Control, controller::LinePen> m_penAt;
+    controller::LinePen& pen(Control box)
+    {
+        if (!m_penAt.count(box))
+            m_penAt[box] =
+                box == Control::PaintBox2
+                    ? controller::LinePen(model::kCurvePanelWidth, model::kCurvePanelHeight)
+                    : controller::LinePen(model::kViewSize, model::kViewSize);
+        return m_penAt[box];
+    }
 };
 
 // The behaviour on the stand-in, started as the window starts it, with the information page

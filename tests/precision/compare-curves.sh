@@ -26,10 +26,11 @@ if [[ ${#reference[@]} -eq 0 || ${#candidate[@]} -eq 0 ]]; then
 fi
 
 runs=()
-# The examples, by the names the program itself lists.
-mapfile -t examples < <("${reference[@]}" --help | sed -n '/^Beispiele:/,/^$/p' | grep -o '"[^"]*"' | tr -d '"')
+# The examples, by the names the program itself lists (a reference older than --list-examples
+# leaves it to the candidate).
+mapfile -t examples < <("${reference[@]}" --list-examples 2>/dev/null || "${candidate[@]}" --list-examples)
 if [[ ${#examples[@]} -ne 10 ]]; then
-    echo "expected ten examples in the usage text, found ${#examples[@]}" >&2
+    echo "expected ten examples from --list-examples, found ${#examples[@]}" >&2
     exit 1
 fi
 for e in "${examples[@]}"; do

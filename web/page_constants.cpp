@@ -1,0 +1,86 @@
+// Writes the numbers and texts the page's script shares with the program, as one JSON object, from
+// the program's own definitions: the event kinds, the keys, the curve panel's menu and the kinds of
+// export, the layout's measures. Run at build time; make_page.py puts the result into the page
+// ahead of its script.
+//   veltrano-page-constants FILE
+
+#include "controller/front_end.h"
+#include "controller/window.h"
+#include "page_events.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+namespace
+{
+
+std::string quoted(const char* text)
+{
+    std::string out = "\"";
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '"' || *p == '\\')
+            out += '\\';
+        out += *p;
+    }
+    return out + '"';
+}
+
+template <class E> std::string number(E value) { return std::to_string(static_cast<int>(value)); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using controller::CurveMenuEntry;
+    using controller::Export;
+    using controller::Key;
+    const auto field = [](const char* name, const std::string& value) {
+        return quoted(name) + ": " + value;
+    };
+    const auto object = [](std::initializer_list<std::string> fields) {
+        std::string out = "{";
+        for (const std::string& f : fields)
+            out += (out.size() > 1 ? ", " : "") + f;
+        return out + "}";
+    };
+    std::string events;
+#define VELTRANO_PAGE_EVENT_JSON(name, script, n)                                                  \
+    events += (events.empty() ? "" : ", ") + field(#script, number(EventKind::name));
+    VELTRANO_PAGE_EVENTS(VELTRANO_PAGE_EVENT_JSON)
+#undef VELTRANO_PAGE_EVENT_JSON
+    std::string menu;
+    for (std::size_t i = 0; i < controller::kCurveMenuSize; ++i)
+        menu += (menu.empty() ? "" : ", ") +
+                quoted(controller::curveMenuText(static_cast<CurveMenuEntry>(i)));
+    const std::string json =
+        object({
+            field("layoutWidth", std::to_string(controller::kLayoutWidth)),
+            field("layoutHeight", std::to_string(controller::kLayoutHeight)),
+            field("layoutPixelsPerInch", std::to_string(controller::kLayoutPixelsPerInch)),
+            field("layoutFaceWidth", std::to_string(controller::kLayoutFaceWidth)),
+            field("event", "{" + events + "}"),
+            field("key",
+                  object({field("P", number(Key::P)), field("S", number(Key::S)),
+                          field("Plus", number(Key::Plus)), field("Minus", number(Key::Minus)),
+                          field("F11", number(Key::F11)), field("Escape", number(Key::Escape))})),
+            field("curveMenu", "[" + menu + "]"),
+            field("saveCurvePicture", number(CurveMenuEntry::SaveCurvePicture)),
+            field("exports",
+                  object({field("curvePicture", number(Export::CurvePicture)),
+                          field("curvePictureDouble", number(Export::CurvePictureDouble)),
+                          field("curveTable", number(Export::CurveTable)),
+                          field("viewPicture", number(Export::ViewPicture))})),
+            field("texts",
+                  object({field("notSaved", quoted(controller::texts::kNotSaved)),
+                          field("pictureNotMade", quoted(controller::texts::kPictureNotMade))})),
+        }) +
+        "\n";
+    if (argc != 2)
+        return 2;
+    std::FILE* out = std::fopen(argv[1], "w");
+    if (out == nullptr)
+        return 1;
+    const bool written = std::fwrite(json.data(), 1, json.size(), out) == json.size();
+    return std::fclose(out) == 0 && written ? 0 : 1;
+}
