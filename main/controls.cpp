@@ -288,7 +288,7 @@ const QImage& PictureWidget::picture() const
     if (m_sourcePending && isVector()) {
         QSvgRenderer& drawing = vector();
         m_picture = QImage(drawing.viewBox().size(), QImage::Format_RGB32);
-        m_picture.fill(Qt::white);
+        m_picture.fill(Qt::white); // under the picture's own white sheet
         QPainter p(&m_picture);
         p.setRenderHint(QPainter::Antialiasing);
         drawing.render(&p);
@@ -322,7 +322,6 @@ void PictureWidget::paintEvent(QPaintEvent* event)
         // Through the painter's transform: sharp at every scale of the view it is shown in.
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(rect(), Qt::white);
         vector().render(&p, QRectF(rect()));
         return;
     }

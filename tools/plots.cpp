@@ -453,6 +453,7 @@ void drawPlot(QPainter& painter, const Sheet& sheet, const model::CatalogueEntry
     const double bottomText = sheet.height - 3; // Image12 loses its last row in the window
     const double captionTop = bottomText - Sheet::kLineHeight * double(captions.size());
     const Axes axes = layoutAxes(sheet, content, captionTop);
+    painter.fillRect(QRectF(0, 0, sheet.width, sheet.height), Qt::white); // a sheet of its own
     drawHeading(painter, sheet, entry, content);
     drawAxes(painter, sheet, axes, content);
     drawCurves(painter, sheet, axes, content);
