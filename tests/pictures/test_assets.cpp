@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QString>
@@ -158,15 +160,19 @@ QStringList svgTexts(const QString& path)
 
 // Every comparison plot in every language: a vector picture drawn for its control's size, nothing
 // drawn beyond its edges (a text too long for its language would be), and its numbers written
-// with one decimal separator, the comma in German and the point in every other language here.
+// with the language's decimal separator only (German: the comma; English: the point).
 TEST(ComparisonPlots, FitTheirControlsAndWriteNumbersInTheirLanguage)
 {
-    const QRegularExpression comma(QStringLiteral("\\d,\\d"));
-    const QRegularExpression point(QStringLiteral("\\d\\.\\d"));
     const QStringList folders = plotFolders();
     ASSERT_GE(folders.size(), 2) << "German and English";
     for (const QString& folder : folders) {
-        const bool german = folder == folders.front();
+        const QString code =
+            folder == folders.front() ? QStringLiteral("de") : QFileInfo(folder).fileName();
+        const bool comma = QLocale(code).decimalPoint() == QLatin1String(",");
+        const QRegularExpression wanted(comma ? QStringLiteral("\\d,\\d")
+                                              : QStringLiteral("\\d\\.\\d"));
+        const QRegularExpression other(comma ? QStringLiteral("\\d\\.\\d")
+                                             : QStringLiteral("\\d,\\d"));
         for (const auto& entry : model::kCatalogue) {
             const QString path = folder + QStringLiteral("/Image%1.svg").arg(entry.measuredImage);
             SCOPED_TRACE(path.toStdString());
@@ -191,8 +197,8 @@ TEST(ComparisonPlots, FitTheirControlsAndWriteNumbersInTheirLanguage)
                         ++outside;
             EXPECT_EQ(outside, 0) << "pixels drawn outside the picture";
             const QString texts = svgTexts(path).join(QLatin1Char('\n'));
-            EXPECT_TRUE(texts.contains(german ? comma : point)) << texts.toStdString();
-            EXPECT_FALSE(texts.contains(german ? point : comma)) << texts.toStdString();
+            EXPECT_TRUE(texts.contains(wanted)) << texts.toStdString();
+            EXPECT_FALSE(texts.contains(other)) << texts.toStdString();
         }
     }
 }
