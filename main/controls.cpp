@@ -1,13 +1,17 @@
 #include "controls.h"
 
 #include "controller/front_end.h"
+#include "language.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -223,6 +227,8 @@ void ShapeWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
+PictureWidget::~PictureWidget() = default;
+
 QImage loadAsset(const QString& resourcePath)
 {
     QImage picture(resourcePath);
@@ -235,17 +241,58 @@ QImage loadAsset(const QString& resourcePath)
 // when it is first drawn or asked for; that it is there and readable is checked at once.
 void PictureWidget::setSource(const QString& resourcePath)
 {
-    if (!QImageReader(resourcePath).canRead())
+    const bool readable = resourcePath.endsWith(QLatin1String(".svg"))
+                              ? QFile::exists(resourcePath)
+                              : QImageReader(resourcePath).canRead();
+    if (!readable)
         qFatal("Das Bild %s ist nicht im Programm enthalten.", qPrintable(resourcePath));
     m_source = resourcePath;
+    m_shownFile = resourcePath;
+    m_picture = QImage();
+    m_vector.reset();
+    m_sourcePending = true;
+    if (isVector())
+        showInLanguage();
+    update();
+}
+
+// The translated vector picture of the program's language where there is one, else the source.
+void PictureWidget::showInLanguage()
+{
+    const QFileInfo source(m_source);
+    const QString translated = source.path() + QLatin1Char('/') + language::current() +
+                               QLatin1Char('/') + source.fileName();
+    const QString shown = QFile::exists(translated) ? translated : m_source;
+    if (shown == m_shownFile)
+        return;
+    m_shownFile = shown;
+    m_vector.reset();
     m_picture = QImage();
     m_sourcePending = true;
     update();
 }
 
+QSvgRenderer& PictureWidget::vector() const
+{
+    if (!m_vector) {
+        m_vector = std::make_unique<QSvgRenderer>(m_shownFile);
+        if (!m_vector->isValid())
+            qFatal("Das Bild %s ist nicht im Programm enthalten.", qPrintable(m_shownFile));
+    }
+    return *m_vector;
+}
+
 const QImage& PictureWidget::picture() const
 {
-    if (m_sourcePending) {
+    if (m_sourcePending && isVector()) {
+        QSvgRenderer& drawing = vector();
+        m_picture = QImage(drawing.viewBox().size(), QImage::Format_RGB32);
+        m_picture.fill(Qt::white); // under the picture's own white sheet
+        QPainter p(&m_picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawing.render(&p);
+        m_sourcePending = false;
+    } else if (m_sourcePending) {
         m_picture = loadAsset(m_source);
         m_sourcePending = false;
     }
@@ -261,12 +308,22 @@ void PictureWidget::setStretch(bool stretch)
 void PictureWidget::setPicture(const QImage& picture)
 {
     m_picture = picture;
+    m_vector.reset();
+    m_source.clear();
+    m_shownFile.clear();
     m_sourcePending = false;
     update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event)
 {
+    if (isVector()) {
+        // Through the painter's transform: sharp at every scale of the view it is shown in.
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        vector().render(&p, QRectF(rect()));
+        return;
+    }
     const QImage& shown = picture();
     if (shown.isNull())
         return;
@@ -278,4 +335,11 @@ void PictureWidget::paintEvent(QPaintEvent* event)
         p.drawImage(QPoint(0, 0), shown); // whole, so the filter sees the neighbours at the edges
     else
         p.drawImage(event->rect().topLeft(), shown, event->rect());
+}
+
+void PictureWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && isVector())
+        showInLanguage();
 }

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
 
 // A panel: filled with its colour and framed by a raised one-pixel bevel (light top and left
 // edges, dark bottom and right edges). Its colour and font colour reach the controls on it that
@@ -113,7 +116,9 @@ QImage loadAsset(const QString& resourcePath);
 // A picture: drawn unscaled from the control's top-left corner and clipped to the control, or
 // stretched to the control. Pictures that belong to the layout come from the program's
 // resources (source), decoded when first needed; a picture that cannot be read stops the program
-// at once.
+// at once. A vector picture (".svg") fills the control, drawn at the resolution of the device it
+// is shown on, and speaks the program's language: ":/assets/XX/NAME.svg" stands in for
+// ":/assets/NAME.svg" in language XX where the program has it.
 class PictureWidget : public QWidget
 {
     Q_OBJECT
@@ -122,21 +127,32 @@ class PictureWidget : public QWidget
 
   public:
     explicit PictureWidget(QWidget* parent = nullptr);
+    ~PictureWidget() override;
 
     QString source() const { return m_source; }
     void setSource(const QString& resourcePath);
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
 
+    // The picture as it is shown at a scale of one; a vector picture drawn at its own size.
     const QImage& picture() const;
     void setPicture(const QImage& picture);
+    // The file shown now: the source, or its translation into the program's language.
+    QString shownFile() const { return m_shownFile; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    bool isVector() const { return m_source.endsWith(QLatin1String(".svg")); }
+    QSvgRenderer& vector() const;
+    void showInLanguage();
+
     QString m_source;
+    QString m_shownFile;
     mutable QImage m_picture;
     mutable bool m_sourcePending = false;
+    mutable std::unique_ptr<QSvgRenderer> m_vector;
     bool m_stretch = false;
 };

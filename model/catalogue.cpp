@@ -31,8 +31,6 @@ const PublishedSystem kXo4b{
                   "arXiv:0805.2921; Wikipedia; exoplanet.eu",
     .windowNote = {},
     .remark = {},
-    .pictureWidth = 597,
-    .pictureHeight = 286,
     .shownWidth = 425,
     .shownHeight = 182,
 };
@@ -55,10 +53,8 @@ const PublishedSystem kHd189733b{
     .geometrySource = "Pont et al. 2007",
     .references = "Winn et al. 2006, ApJ 653, L69; Pont et al. 2007, A&A 476, 1347; "
                   "Boisse et al. 2009, A&A 495, 959",
-    .windowNote = "kleine Abweichung, die Kurve sieht fast gleich aus",
+    .windowNote = VELTRANO_TEXT("kleine Abweichung, die Kurve sieht fast gleich aus"),
     .remark = {},
-    .pictureWidth = 771,
-    .pictureHeight = 334,
     .shownWidth = 425,
     .shownHeight = 201,
 };
@@ -82,10 +78,9 @@ const PublishedSystem kXo3b{
                   "arXiv:0804.4475 (Geometrie); Johns-Krull et al. 2008, ApJ 677, 657; "
                   "Wikipedia",
     .windowNote = {},
-    .remark = "Mehr als im Spektrum: Das Modell gibt zu wenig Ausschlag; schneller dreht "
-              "der Stern nicht.",
-    .pictureWidth = 425,
-    .pictureHeight = 200,
+    .remark =
+        VELTRANO_TEXT("Mehr als im Spektrum: Das Modell gibt zu wenig Ausschlag; schneller dreht "
+                      "der Stern nicht."),
     .shownWidth = 425,
     .shownHeight = 200,
 };
@@ -107,10 +102,8 @@ const PublishedSystem kWasp3b{
     .geometrySource = "exoplanet.eu",
     .references = "Tripathi et al. 2010, ApJ 715, 421; Simpson et al. 2010, "
                   "arXiv:0912.3643; Pollacco et al. 2008, MNRAS; exoplanet.eu",
-    .windowNote = "Katalogwerte für b streuen von 0,43 bis 0,51",
+    .windowNote = VELTRANO_TEXT("Katalogwerte für b streuen von 0,43 bis 0,51"),
     .remark = {},
-    .pictureWidth = 425,
-    .pictureHeight = 200,
     .shownWidth = 425,
     .shownHeight = 200,
 };
@@ -132,11 +125,10 @@ const PublishedSystem kHatP3{
     .geometrySource = "exoplanet.eu",
     .references = "Mancini et al. 2018, A&A 613, A41; Torres et al. 2007, ApJ 666, L121; "
                   "Wikipedia; exoplanet.eu",
-    .windowNote = "Herkunft des b im Beispiel unbekannt",
-    .remark = "v sin i = 1,4 km/s aus der Sternbox; Tabellen nennen auch etwa 0,5 km/s "
-              "(nicht geprüft)",
-    .pictureWidth = 425,
-    .pictureHeight = 206,
+    .windowNote = VELTRANO_TEXT("Herkunft des b im Beispiel unbekannt"),
+    .remark =
+        VELTRANO_TEXT("v sin i = 1,4 km/s aus der Sternbox; Tabellen nennen auch etwa 0,5 km/s "
+                      "(nicht geprüft)"),
     .shownWidth = 425,
     .shownHeight = 205,
 };
@@ -158,10 +150,8 @@ const PublishedSystem kHatP18b{
     .geometrySource = "Hartman et al. 2011",
     .references = "Esposito et al. 2014, A&A 564, L13; Hartman et al. 2011, "
                   "ApJ 726, 52",
-    .windowNote = "Unterschied unter der Unsicherheit von b (±0,06)",
+    .windowNote = VELTRANO_TEXT("Unterschied unter der Unsicherheit von b (±0,06)"),
     .remark = {},
-    .pictureWidth = 425,
-    .pictureHeight = 200,
     .shownWidth = 425,
     .shownHeight = 200,
 };
@@ -184,10 +174,9 @@ const PublishedSystem kHatP14b{
     .references = "Winn et al. 2011, AJ 141, 63; Torres et al. 2010, ApJ 715, 458; "
                   "exoplanet.eu",
     .windowNote = {},
-    .remark = "K = 218,6 m/s berechnet aus Planeten- und Sternmasse, P, e und i (Torres et al. "
-              "2010)",
-    .pictureWidth = 425,
-    .pictureHeight = 205,
+    .remark = VELTRANO_TEXT(
+        "K = 218,6 m/s berechnet aus Planeten- und Sternmasse, P, e und i (Torres et al. "
+        "2010)"),
     .shownWidth = 425,
     .shownHeight = 205,
 };
@@ -211,8 +200,6 @@ const PublishedSystem kWasp8b{
                   "Wikipedia; exoplanet.eu",
     .windowNote = {},
     .remark = {},
-    .pictureWidth = 425,
-    .pictureHeight = 206,
     .shownWidth = 425,
     .shownHeight = 206,
 };
@@ -239,10 +226,9 @@ const PublishedSystem kWasp17b{
     .geometrySource = "Wikipedia",
     .references = "Triaud et al. 2010, A&A 524, A25; Anderson et al. 2010, ApJ 709, 159; "
                   "Bayliss et al. 2010, ApJ 722, L224; Wikipedia",
-    .windowNote = "Seite wie bei Triaud, Winkel wie bei Bayliss",
-    .remark = "Bayliss et al. 2010 fanden λ = +167,4°: Die Kurve wäre umgekehrt schief.",
-    .pictureWidth = 425,
-    .pictureHeight = 200,
+    .windowNote = VELTRANO_TEXT("Seite wie bei Triaud, Winkel wie bei Bayliss"),
+    .remark =
+        VELTRANO_TEXT("Bayliss et al. 2010 fanden λ = +167,4°: Die Kurve wäre umgekehrt schief."),
     .shownWidth = 425,
     .shownHeight = 200,
 };
@@ -264,10 +250,8 @@ const PublishedSystem kWasp79b{
     .geometrySource = "exoplanet.eu",
     .references = "Brown et al. 2017, MNRAS 464, 810; Addison et al. 2013, ApJL; "
                   "exoplanet.eu",
-    .windowNote = "nach Addison et al. 2013 (−106°, nicht geprüft)",
+    .windowNote = VELTRANO_TEXT("nach Addison et al. 2013 (−106°, nicht geprüft)"),
     .remark = {},
-    .pictureWidth = 425,
-    .pictureHeight = 200,
     .shownWidth = 425,
     .shownHeight = 200,
 };

@@ -6,6 +6,12 @@
 #include <span>
 #include <string_view>
 
+// Marks a German text of a record for the translation tools (the context is "model"); the text
+// itself is unchanged. The pictures show the texts translated.
+#ifndef VELTRANO_TEXT
+#define VELTRANO_TEXT(text) text
+#endif
+
 namespace model
 {
 
@@ -55,9 +61,7 @@ struct PublishedSystem {
     // caption prints it after the window's values.
     std::string_view windowNote;
     std::string_view remark; // one more caption line where a value needs a word of explanation
-    int pictureWidth;        // of the measured-data picture ImageN
-    int pictureHeight;
-    int shownWidth; // of its control: Image4 and Image5 are stretched to it
+    int shownWidth;          // of its control, which the picture is drawn for
     int shownHeight;
 };
 

@@ -12,10 +12,11 @@ import os
 import xml.etree.ElementTree as ET
 
 
-def languages(directory, context=None):
+def languages(directory, context=None, leave_out=()):
     """German, the source language, and one entry per translation file: its name in itself (the
     translation of "Deutsch") and every German text with its translation; only the texts of the
-    context named, if one is. An unfinished translation counts as none."""
+    context named, if one is, and none of the contexts left out. An unfinished translation counts
+    as none."""
     table = {"de": {"name": "Deutsch", "texts": {}}}
     for path in sorted(glob.glob(os.path.join(directory, "*.ts"))):
         root = ET.parse(path).getroot()
@@ -27,6 +28,8 @@ def languages(directory, context=None):
                     continue
                 source = message.findtext("source")
                 names.setdefault(source, translation.text)
+                if group.findtext("name") in leave_out:
+                    continue
                 if context is None or group.findtext("name") == context:
                     texts.setdefault(source, translation.text)
         code = root.get("language").split("_")[0]

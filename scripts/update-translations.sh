@@ -18,6 +18,8 @@ sources=(
     "$root"/cli/*.cpp "$root"/cli/*.h
     "$root"/web/language.js
 )
+# The comparison plots' texts and the catalogue's notes that their captions print.
+sources+=("$root"/tools/plottexts.h "$root"/model/catalogue.cpp)
 
 for ts in "$root"/translations/*.ts; do
     target="$out/$(basename "$ts")"

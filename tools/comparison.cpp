@@ -1,6 +1,7 @@
 #include "tools/comparison.h"
 
 #include "model/textform.h"
+#include "tools/plottexts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,7 +26,7 @@ double halfTurn(double degrees)
     return a;
 }
 
-// Half a unit of the last digit of a text like "0,53" or "47".
+// Half a unit of the last digit of a text like "0,53" or "47" (the window's texts, German form).
 double textRounding(const std::string& text)
 {
     const std::size_t comma = text.find(',');
@@ -43,8 +44,6 @@ int decimalsOf(double value)
         ++d;
     return d;
 }
-
-std::string number(double value) { return germanText(value, decimalsOf(value)); }
 
 } // namespace
 
@@ -64,18 +63,19 @@ Params drawnParams(const model::PublishedSystem& s, const std::optional<FitWithV
     return p;
 }
 
-std::string germanText(double value, int decimals)
+std::string numberText(double value, int decimals, std::string_view separator)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::abs(value));
     std::string text(buffer);
-    for (char& c : text)
-        if (c == '.')
-            c = ',';
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
     if (value < 0 && std::stod(buffer) != 0)
         text = "\u2212" + text;
     return text;
 }
+
+std::string germanText(double value, int decimals) { return numberText(value, decimals, ","); }
 
 WindowChord windowChord(const model::CatalogueEntry& entry)
 {
@@ -96,9 +96,9 @@ double windowLambda(const model::CatalogueEntry& entry, double paperLambda)
     return a - 360 * std::floor(a / 360);
 }
 
-std::string windowLambdaText(const model::CatalogueEntry& entry)
+std::string windowLambdaText(const model::CatalogueEntry& entry, std::string_view separator)
 {
-    return model::formatGeneral(entry.lambdaDeg, ",");
+    return model::formatGeneral(entry.lambdaDeg, separator);
 }
 
 bool pictureChordIsWindows(const model::CatalogueEntry& entry)
@@ -111,46 +111,52 @@ bool pictureChordIsWindows(const model::CatalogueEntry& entry)
 }
 
 std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
-                                      const std::optional<FitWithVsini>& fit)
+                                      const std::optional<FitWithVsini>& fit,
+                                      const Wording& wording)
 {
+    using controller::texts::fill;
     const model::PublishedSystem& s = *entry.published;
     const Params p = drawnParams(s, fit);
+    const std::string& sep = wording.decimalSeparator;
+    const auto tr = [&](const char* german) { return wording(plots::kPlotContext, german); };
+    // A record's note, translated; empty stays empty.
+    const auto note = [&](std::string_view german) {
+        return german.empty() ? std::string() : wording(plots::kRecordContext, german.data());
+    };
+    const auto number = [&](double value) { return numberText(value, decimalsOf(value), sep); };
     std::vector<CaptionLine> out;
 
     if (!s.measuredData.empty())
-        out.push_back(
-            {"Punkte: Messwerte " + std::string(s.measuredBy) + ", Bahnbewegung abgezogen", false});
+        out.push_back({fill(tr(plots::kPoints), {s.measuredBy}), false});
     else
-        out.push_back({"Nur Modell: Messwerte dieses Transits liegen uns nicht vor", false});
+        out.push_back({tr(plots::kModelOnly), false});
 
     // Lambda as the paper counts it, then as the window does for the example's chord.
-    std::string spin =
-        "Modell: λ = " + number(p.lambdaDeg) + "° (" + std::string(s.lambdaSource) +
-        ") = " + germanText(windowLambda(entry, p.lambdaDeg), decimalsOf(p.lambdaDeg)) +
-        "° im Programm";
+    const std::string spin =
+        fill(tr(plots::kSpin),
+             {number(p.lambdaDeg), s.lambdaSource,
+              numberText(windowLambda(entry, p.lambdaDeg), decimalsOf(p.lambdaDeg), sep)});
     if (fit) {
         out.push_back({spin, false});
         if (s.fitVsini)
-            out.push_back({"v sin i = " + germanText(p.vsiniKms, 1) +
-                               " km/s, Transitmitte, Nullpunkt an die Punkte angepasst "
-                               "(Spektrum: " +
-                               number(s.vsiniKms.value) + " km/s)",
+            out.push_back({fill(tr(plots::kFittedVsini),
+                                {numberText(p.vsiniKms, 1, sep), number(s.vsiniKms.value)}),
                            false});
     } else {
         out.push_back({spin + ", v sin i = " + number(p.vsiniKms) + " km/s", false});
     }
 
-    out.push_back({"b = " + number(p.b) + ", Rp/R* = " + number(p.rpRs) + " (" +
-                       std::string(s.geometrySource) +
-                       "); Randverdunkelung u = " + number(p.limbU) + " wie im Programm",
+    out.push_back({fill(tr(plots::kGeometry),
+                        {number(p.b), number(p.rpRs), s.geometrySource, number(p.limbU)}),
                    false});
 
     if (!pictureChordIsWindows(entry))
-        out.push_back({"Beispiel im Programm: λ = " + windowLambdaText(entry) + "°, b = " +
-                           model::formatGeneral(entry.b, ",") + " – " + std::string(s.windowNote),
+        out.push_back({fill(tr(plots::kWindowExample),
+                            {windowLambdaText(entry, sep), model::formatGeneral(entry.b, sep),
+                             note(s.windowNote)}),
                        false});
     if (!s.remark.empty())
-        out.push_back({std::string(s.remark), false});
+        out.push_back({note(s.remark), false});
 
     std::string list;
     const auto add = [&](const model::Sourced& v, const std::string& text) {
@@ -165,9 +171,9 @@ std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
     add(s.rpRs, "Rp/R* = " + number(p.rpRs));
     add(s.aRs, "a/R* = " + number(p.aRs));
     add(s.periodDays, "P = " + number(p.periodDays) + " d");
-    add(s.kMs, "Bahnamplitude K = " + number(p.kMs) + " m/s");
+    add(s.kMs, fill(tr(plots::kOrbitAmplitude), {number(p.kMs)}));
     if (!list.empty())
-        out.push_back({"nicht an der Quelle geprüft: " + list, true});
+        out.push_back({fill(tr(plots::kUnchecked), {list}), true});
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 #include "tools/swingmodel.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,23 @@ namespace swing
 // The model parameters the picture is drawn with; with a fit, its v sin i replaces the record's.
 Params drawnParams(const model::PublishedSystem& s, const std::optional<FitWithVsini>& fit = {});
 
-// A number as German text: decimal comma and a true minus sign (U+2212), UTF-8.
+// A number as text with the decimal separator given and a true minus sign (U+2212), UTF-8.
+std::string numberText(double value, int decimals, std::string_view separator);
+// The same with the German decimal comma.
 std::string germanText(double value, int decimals);
+
+// The language a picture speaks: its texts, German in the sources and translated by `translate`
+// (a translation file's context and the German text), and its decimal separator. The default is
+// German.
+struct Wording {
+    std::function<std::string(const char* context, const char* german)> translate;
+    std::string decimalSeparator = ",";
+
+    std::string operator()(const char* context, const char* german) const
+    {
+        return translate ? translate(context, german) : std::string(german);
+    }
+};
 
 // The window's example chord in the papers' terms. The window measures lambda as the screen
 // direction of travel, counterclockwise from rightwards, 0 to 360 degrees; the papers measure it
@@ -32,9 +48,10 @@ WindowChord windowChord(const model::CatalogueEntry& entry);
 // A paper's lambda in the window's convention, on the side of the window's example chord.
 double windowLambda(const model::CatalogueEntry& entry, double paperLambda);
 
-// The window's lambda text (Edit2, German locale) and whether the picture's chord is the window's
-// within the rounding of its texts: lambda to the last digit of Edit2, b to the last of Edit1.
-std::string windowLambdaText(const model::CatalogueEntry& entry);
+// The window's lambda text (Edit2, in the language's form) and whether the picture's chord is the
+// window's within the rounding of its texts: lambda to the last digit of Edit2, b to the last of
+// Edit1.
+std::string windowLambdaText(const model::CatalogueEntry& entry, std::string_view separator = ",");
 bool pictureChordIsWindows(const model::CatalogueEntry& entry);
 
 struct CaptionLine {
@@ -45,8 +62,9 @@ struct CaptionLine {
 // The caption lines under the plot, in order: where the points come from (or that there are none),
 // the model's spin-orbit angle in both conventions and its rotation, its geometry and limb
 // darkening, the window's example where its chord differs and why, a remark, and the values not
-// read at their source. Every number is the one drawnParams gives.
+// read at their source. Every number is the one drawnParams gives, in the wording's language.
 std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
-                                      const std::optional<FitWithVsini>& fit = {});
+                                      const std::optional<FitWithVsini>& fit = {},
+                                      const Wording& wording = {});
 
 } // namespace swing

@@ -1,5 +1,6 @@
 // veltrano-pictures OUTDIR: draws the thirteen explanatory pictures and the icons anew and writes
-// them as PNG files into OUTDIR (make pictures: OUTDIR = assets). Needs no display; run it with
+// them into OUTDIR (make pictures: OUTDIR = assets): the comparison plots as SVG, in German and in
+// OUTDIR/XX for every translation XX, the rest as PNG. Needs no display; run it with
 // QT_QPA_PLATFORM=offscreen.
 
 #include "tools/drawing.h"

@@ -4,18 +4,26 @@
 #include "tools/comparison.h"
 #include "tools/drawing.h"
 #include "tools/planetdata.h"
+#include "tools/plottexts.h"
 #include "tools/swingmodel.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
+#include <QSaveFile>
 #include <QSize>
+#include <QSvgGenerator>
+#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace pictures
@@ -40,6 +48,32 @@ QByteArray readResource(std::string_view path)
         throw Failure("cannot read the embedded file " + std::string(path));
     return file.readAll();
 }
+
+// An SVG file as Qt's generator writes what the painter draws, saved whole or not at all.
+class SvgWriter
+{
+  public:
+    SvgWriter(const QString& dir, const QString& name, QSize size)
+        : m_path(QDir(dir).filePath(name))
+    {
+        m_generator.setOutputDevice(&m_buffer);
+        m_generator.setSize(size);
+        m_generator.setViewBox(QRect(QPoint(0, 0), size));
+        m_generator.setResolution(96);
+    }
+    QPaintDevice* device() { return &m_generator; }
+    void finish()
+    {
+        QSaveFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(m_buffer.data()) < 0 || !file.commit())
+            throw Failure("cannot write " + m_path.toStdString());
+    }
+
+  private:
+    QString m_path;
+    QBuffer m_buffer;
+    QSvgGenerator m_generator;
+};
 
 // --- axes -------------------------------------------------------------------------------------
 
@@ -193,72 +227,94 @@ Range yRange(const Content& content)
     return {lo - pad, hi + pad};
 }
 
-void drawPlot(QPainter& painter, const model::CatalogueEntry& entry, const Content& content,
-              const std::vector<swing::CaptionLine>& captions)
+// What one picture is drawn with: its language, its size in the control's pixels and the fonts.
+struct Sheet {
+    const swing::Wording& wording;
+    QString name; // "Image4", for messages
+    double width;
+    double height;
+    QFont titleFont = textFont(12, true);
+    QFont labelFont = textFont(10); // legend, axis titles, ticks and captions
+    QFont uncheckedFont = textFont(10, true);
+    static constexpr double kLineHeight = 12;
+
+    QString tr(const char* german) const
+    {
+        return QString::fromStdString(wording(plots::kPlotContext, german));
+    }
+    QString number(double value, int decimals) const
+    {
+        return QString::fromStdString(swing::numberText(value, decimals, wording.decimalSeparator));
+    }
+};
+
+// The frame of the curves with its ticks, and where its values land.
+struct Axes {
+    Range y;
+    std::vector<double> yTicks;
+    int yDecimals;
+    double yLabelWidth;
+    double xMin;
+    double xMax;
+    std::vector<double> xTicks;
+    int xDecimals;
+    QRectF plot;
+
+    double px(double x) const { return plot.left() + (x - xMin) / (xMax - xMin) * plot.width(); }
+    double py(double v) const { return plot.bottom() - (v - y.lo) / (y.hi - y.lo) * plot.height(); }
+};
+
+// Nice ticks inside the ranges; the frame leaves room for the tick labels on the left, for half of
+// the last x label on the right, for title and legend above and for the captions below.
+Axes layoutAxes(const Sheet& sheet, const Content& content, double captionTop)
 {
-    const model::PublishedSystem& system = *entry.published;
-    const double width = system.shownWidth;
-    const double height = system.shownHeight;
-    const QString name = QStringLiteral("Image%1").arg(entry.measuredImage);
-
-    const QFont titleFont = textFont(12, true);
-    const QFont tickFont = textFont(10);
-    const QFont labelFont = textFont(10);
-    const QFont captionFont = textFont(10);
-    const QFont uncheckedFont = textFont(10, true);
-    const QFontMetricsF tickMetrics(tickFont);
-    const double lineHeight = 12;
-
-    // Vertical axis: nice ticks inside the range.
-    const Range y = yRange(content);
-    const double yStep = niceStep(y.hi - y.lo, 4);
-    const int yDecimals = decimalsFor(yStep);
-    const std::vector<double> yTicks = ticks(y.lo, y.hi, yStep);
-    double yLabelWidth = 0;
-    for (double v : yTicks)
-        yLabelWidth =
-            std::max(yLabelWidth, tickMetrics.horizontalAdvance(germanNumber(v, yDecimals)));
-
-    const double bottomText = height - 3; // Image12 loses its last row in the window
-    const double captionTop = bottomText - lineHeight * double(captions.size());
-    const double xStep = niceStep(content.xMax - content.xMin, 7);
-    const int xDecimals = decimalsFor(xStep);
-    const std::vector<double> xTicks = ticks(content.xMin, content.xMax, xStep);
-    // Room on the right for half of the last tick label, which may stand at the frame's edge.
+    const QFontMetricsF metrics(sheet.labelFont);
+    Axes a;
+    a.y = yRange(content);
+    const double yStep = niceStep(a.y.hi - a.y.lo, 4);
+    a.yDecimals = decimalsFor(yStep);
+    a.yTicks = ticks(a.y.lo, a.y.hi, yStep);
+    a.yLabelWidth = 0;
+    for (double v : a.yTicks)
+        a.yLabelWidth =
+            std::max(a.yLabelWidth, metrics.horizontalAdvance(sheet.number(v, a.yDecimals)));
+    a.xMin = content.xMin;
+    a.xMax = content.xMax;
+    const double xStep = niceStep(a.xMax - a.xMin, 7);
+    a.xDecimals = decimalsFor(xStep);
+    a.xTicks = ticks(a.xMin, a.xMax, xStep);
     const double lastHalf =
-        tickMetrics.horizontalAdvance(germanNumber(xTicks.back(), xDecimals)) / 2;
-    const QRectF plot(QPointF(8 + yLabelWidth + 5, 30),
-                      QPointF(width - std::max(8.0, lastHalf + 3), captionTop - 26));
+        metrics.horizontalAdvance(sheet.number(a.xTicks.back(), a.xDecimals)) / 2;
+    a.plot = QRectF(QPointF(8 + a.yLabelWidth + 5, 30),
+                    QPointF(sheet.width - std::max(8.0, lastHalf + 3), captionTop - 26));
+    return a;
+}
 
-    const auto px = [&](double x) {
-        return plot.left() + (x - content.xMin) / (content.xMax - content.xMin) * plot.width();
-    };
-    const auto py = [&](double v) {
-        return plot.bottom() - (v - y.lo) / (y.hi - y.lo) * plot.height();
-    };
-
-    // Title and legend.
+// The example's name on the left, the legend of the lines on the right, and the vertical axis's
+// title below them, level, with the sign convention.
+void drawHeading(QPainter& painter, const Sheet& sheet, const model::CatalogueEntry& entry,
+                 const Content& content)
+{
     const QString title = QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size()));
     painter.setPen(Qt::black);
-    painter.setFont(titleFont);
+    painter.setFont(sheet.titleFont);
     painter.drawText(QPointF(4, 13), title);
-    const double titleEnd = 4 + QFontMetricsF(titleFont).horizontalAdvance(title);
+    const double titleEnd = 4 + QFontMetricsF(sheet.titleFont).horizontalAdvance(title);
 
     struct LegendItem {
         QString text;
         QColor colour;
         bool point;
     };
-    std::vector<LegendItem> legend{{QStringLiteral("Modell"), kModel, false}};
+    std::vector<LegendItem> legend{{sheet.tr(plots::kModel), kModel, false}};
     if (!content.trend.empty())
-        legend.push_back({QStringLiteral("Bahnbewegung ohne Transit"), kTrend, false});
+        legend.push_back({sheet.tr(plots::kOrbitWithoutTransit), kTrend, false});
     if (!content.data.empty())
-        legend.push_back({QStringLiteral("Messwerte"), kPoints, true});
-    painter.setFont(labelFont);
-    double legendX = width - 6;
+        legend.push_back({sheet.tr(plots::kMeasured), kPoints, true});
+    painter.setFont(sheet.labelFont);
+    double legendX = sheet.width - 6;
     for (auto it = legend.rbegin(); it != legend.rend(); ++it) {
-        const double textWidth = QFontMetricsF(labelFont).horizontalAdvance(it->text);
-        legendX -= textWidth;
+        legendX -= QFontMetricsF(sheet.labelFont).horizontalAdvance(it->text);
         painter.setPen(Qt::black);
         painter.drawText(QPointF(legendX, 12), it->text);
         legendX -= 20;
@@ -275,76 +331,88 @@ void drawPlot(QPainter& painter, const model::CatalogueEntry& entry, const Conte
         legendX -= 12;
     }
     if (legendX < titleEnd + 8)
-        throw Failure(name.toStdString() + ": legend runs into the title");
+        throw Failure(sheet.name.toStdString() + ": legend runs into the title");
 
-    // The vertical axis's title stands above it, level, with the sign convention.
     const QString yTitle =
-        content.data.empty()
-            ? QStringLiteral("Radialgeschwindigkeit in m/s, 0 = Mittel des Systems (+: Stern "
-                             "entfernt sich)")
-            : QStringLiteral("Radialgeschwindigkeit minus Bahnbewegung in m/s (+: Stern "
-                             "entfernt sich)");
-    checkedWidth(labelFont, yTitle, width - 8, name + " y axis title");
+        sheet.tr(content.data.empty() ? plots::kVelocityAxis : plots::kVelocityMinusOrbitAxis);
+    checkedWidth(sheet.labelFont, yTitle, sheet.width - 8, sheet.name + " y axis title");
     painter.setPen(Qt::black);
     painter.drawText(QPointF(4, 26), yTitle);
+}
 
-    // Frame, ticks and tick labels.
-    painter.setFont(tickFont);
+// Ticks on both sides of the frame with their labels, the dotted zero and mid-transit lines, the
+// four contacts dashed and numbered, and the time axis's title.
+void drawAxes(QPainter& painter, const Sheet& sheet, const Axes& a, const Content& content)
+{
+    const QFontMetricsF metrics(sheet.labelFont);
+    painter.setFont(sheet.labelFont);
     painter.setPen(QPen(kDarkGrey, 1));
-    for (double v : yTicks) {
-        const double yy = std::nearbyint(py(v)) + 0.5;
-        painter.drawLine(QPointF(plot.left(), yy), QPointF(plot.left() + 4, yy));
-        painter.drawLine(QPointF(plot.right() - 4, yy), QPointF(plot.right(), yy));
-        const QString label = germanNumber(v, yDecimals);
+    for (double v : a.yTicks) {
+        const double yy = std::nearbyint(a.py(v)) + 0.5;
+        painter.drawLine(QPointF(a.plot.left(), yy), QPointF(a.plot.left() + 4, yy));
+        painter.drawLine(QPointF(a.plot.right() - 4, yy), QPointF(a.plot.right(), yy));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(plot.left() - 5 - yLabelWidth, yy - 7, yLabelWidth, 14),
-                         Qt::AlignRight | Qt::AlignVCenter, label);
+        painter.drawText(QRectF(a.plot.left() - 5 - a.yLabelWidth, yy - 7, a.yLabelWidth, 14),
+                         Qt::AlignRight | Qt::AlignVCenter, sheet.number(v, a.yDecimals));
         painter.setPen(QPen(kDarkGrey, 1));
     }
     double lastLabelRight = -1e9;
-    for (double v : xTicks) {
-        const double xx = std::nearbyint(px(v)) + 0.5;
-        painter.drawLine(QPointF(xx, plot.bottom()), QPointF(xx, plot.bottom() - 4));
-        painter.drawLine(QPointF(xx, plot.top()), QPointF(xx, plot.top() + 4));
-        const QString label = germanNumber(v, xDecimals);
-        const double w = tickMetrics.horizontalAdvance(label);
+    for (double v : a.xTicks) {
+        const double xx = std::nearbyint(a.px(v)) + 0.5;
+        painter.drawLine(QPointF(xx, a.plot.bottom()), QPointF(xx, a.plot.bottom() - 4));
+        painter.drawLine(QPointF(xx, a.plot.top()), QPointF(xx, a.plot.top() + 4));
+        const QString label = sheet.number(v, a.xDecimals);
+        const double w = metrics.horizontalAdvance(label);
         if (xx - w / 2 < lastLabelRight + 6)
-            throw Failure(name.toStdString() + ": x tick labels overlap");
+            throw Failure(sheet.name.toStdString() + ": x tick labels overlap");
         lastLabelRight = xx + w / 2;
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(xx - w / 2 - 2, plot.bottom() + 2, w + 4, 12), Qt::AlignCenter,
+        painter.drawText(QRectF(xx - w / 2 - 2, a.plot.bottom() + 2, w + 4, 12), Qt::AlignCenter,
                          label);
         painter.setPen(QPen(kDarkGrey, 1));
     }
 
-    // Reference lines: zero velocity and mid-transit, dotted and light.
     painter.setPen(QPen(QColor(190, 190, 190), 1, Qt::DotLine));
-    painter.drawLine(QPointF(plot.left(), std::nearbyint(py(0)) + 0.5),
-                     QPointF(plot.right(), std::nearbyint(py(0)) + 0.5));
-    painter.drawLine(QPointF(std::nearbyint(px(0)) + 0.5, plot.top()),
-                     QPointF(std::nearbyint(px(0)) + 0.5, plot.bottom()));
+    const double zero = std::nearbyint(a.py(0)) + 0.5;
+    const double middle = std::nearbyint(a.px(0)) + 0.5;
+    painter.drawLine(QPointF(a.plot.left(), zero), QPointF(a.plot.right(), zero));
+    painter.drawLine(QPointF(middle, a.plot.top()), QPointF(middle, a.plot.bottom()));
 
-    // The four contacts: dashed lines, numbered at the top of the frame.
-    painter.setFont(tickFont);
     for (std::size_t k = 0; k < content.contactHours.size(); ++k) {
         const double hours = content.contactHours[k];
         if (!std::isfinite(hours))
             continue;
-        const double xx = std::nearbyint(px(hours)) + 0.5;
+        const double xx = std::nearbyint(a.px(hours)) + 0.5;
         painter.setPen(QPen(kContact, 1, Qt::DashLine));
-        painter.drawLine(QPointF(xx, plot.top() + 11), QPointF(xx, plot.bottom()));
+        painter.drawLine(QPointF(xx, a.plot.top() + 11), QPointF(xx, a.plot.bottom()));
         painter.setPen(kDarkGrey);
-        painter.drawText(QRectF(xx - 6, plot.top(), 12, 11), Qt::AlignCenter,
+        painter.drawText(QRectF(xx - 6, a.plot.top(), 12, 11), Qt::AlignCenter,
                          QString::number(k + 1));
     }
 
-    // Curves and points, clipped to the frame.
-    painter.save();
-    painter.setClipRect(plot);
+    painter.setPen(Qt::black);
+    const QString xTitle = sheet.tr(plots::kTimeAxis);
+    checkedWidth(sheet.labelFont, xTitle, a.plot.width(), sheet.name + " x axis title");
+    painter.drawText(QRectF(a.plot.left(), a.plot.bottom() + 13, a.plot.width(), 13),
+                     Qt::AlignCenter, xTitle);
+}
+
+// The orbit without the transit, the measured points with their error bars and the model curve,
+// then the frame over them. Nothing is clipped (a vector picture keeps no clip), so a point
+// outside the frame stops the generator.
+void drawCurves(QPainter& painter, const Sheet& sheet, const Axes& a, const Content& content)
+{
+    const QRectF inside = a.plot.adjusted(-0.01, -0.01, 0.01, 0.01);
+    const auto place = [&](double x, double y) {
+        const QPointF at(a.px(x), a.py(y));
+        if (!inside.contains(at))
+            throw Failure(sheet.name.toStdString() + ": a curve leaves the frame");
+        return at;
+    };
     const auto polyline = [&](const std::vector<QPointF>& pts) {
         QPolygonF line;
         for (const QPointF& pt : pts)
-            line << QPointF(px(pt.x()), py(pt.y()));
+            line << place(pt.x(), pt.y());
         painter.drawPolyline(line);
     };
     if (!content.trend.empty()) {
@@ -352,37 +420,76 @@ void drawPlot(QPainter& painter, const model::CatalogueEntry& entry, const Conte
         polyline(content.trend);
     }
     for (const auto& d : content.data) {
-        const double xx = px(d.x);
         painter.setPen(QPen(kPoints, 1));
-        painter.drawLine(QPointF(xx, py(d.y - d.error)), QPointF(xx, py(d.y + d.error)));
+        painter.drawLine(place(d.x, d.y - d.error), place(d.x, d.y + d.error));
         painter.setBrush(kPoints);
-        painter.drawEllipse(QPointF(xx, py(d.y)), 2.2, 2.2);
+        painter.drawEllipse(place(d.x, d.y), 2.2, 2.2);
         painter.setBrush(Qt::NoBrush);
     }
     painter.setPen(QPen(kModel, 1.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     polyline(content.model);
-    painter.restore();
     painter.setPen(QPen(kDarkGrey, 1));
-    painter.drawRect(plot.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawRect(a.plot.adjusted(0.5, 0.5, -0.5, -0.5));
+}
 
-    // Axis title.
-    painter.setPen(Qt::black);
-    painter.setFont(labelFont);
-    const QString xTitle = QStringLiteral("Zeit seit Transitmitte in h (1 bis 4: Kontakte)");
-    checkedWidth(labelFont, xTitle, plot.width(), name + " x axis title");
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 13, plot.width(), 13), Qt::AlignCenter,
-                     xTitle);
-
-    // Captions: the points, the model, its geometry, the window's example, and what was not read
-    // at its source.
+// Captions: the points, the model, its geometry, the window's example, and what was not read at
+// its source (bold red).
+void drawCaptions(QPainter& painter, const Sheet& sheet,
+                  const std::vector<swing::CaptionLine>& captions, double captionTop)
+{
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const QString text = QString::fromStdString(captions[i].text);
-        const QFont& font = captions[i].unchecked ? uncheckedFont : captionFont;
+        const QFont& font = captions[i].unchecked ? sheet.uncheckedFont : sheet.labelFont;
         painter.setFont(font);
-        checkedWidth(font, text, width - 8, name + " caption");
+        checkedWidth(font, text, sheet.width - 8, sheet.name + " caption");
         painter.setPen(captions[i].unchecked ? kUnchecked : QColor(Qt::black));
-        painter.drawText(QPointF(4, captionTop + lineHeight * double(i + 1) - 2), text);
+        painter.drawText(QPointF(4, captionTop + Sheet::kLineHeight * double(i + 1) - 2), text);
     }
+}
+
+void drawPlot(QPainter& painter, const Sheet& sheet, const model::CatalogueEntry& entry,
+              const Content& content, const std::vector<swing::CaptionLine>& captions)
+{
+    const double bottomText = sheet.height - 3; // Image12 loses its last row in the window
+    const double captionTop = bottomText - Sheet::kLineHeight * double(captions.size());
+    const Axes axes = layoutAxes(sheet, content, captionTop);
+    painter.fillRect(QRectF(0, 0, sheet.width, sheet.height), Qt::white); // a sheet of its own
+    drawHeading(painter, sheet, entry, content);
+    drawAxes(painter, sheet, axes, content);
+    drawCurves(painter, sheet, axes, content);
+    drawCaptions(painter, sheet, captions, captionTop);
+}
+
+// German, the source, and every language the generator carries a translation of: the pictures
+// of German go into the output folder itself, those of language XX into its folder XX.
+struct Language {
+    QString code;
+    std::shared_ptr<QTranslator> translator; // none for German
+    swing::Wording wording;
+};
+
+std::vector<Language> languages()
+{
+    std::vector<Language> out{{QStringLiteral("de"), nullptr, {}}};
+    const QDir compiled(QStringLiteral(":/translations"));
+    for (const QString& file :
+         compiled.entryList({QStringLiteral("veltrano_*.qm")}, QDir::Files, QDir::Name)) {
+        Language l;
+        l.code = file.mid(9, file.size() - 9 - 3); // "veltrano_" XX ".qm"
+        l.translator = std::make_shared<QTranslator>();
+        if (!l.translator->load(compiled.filePath(file)))
+            throw Failure("cannot read the translation " + file.toStdString());
+        QTranslator* t = l.translator.get();
+        l.wording.translate = [t](const char* context, const char* german) {
+            const QString text = t->translate(context, german);
+            if (text.isEmpty())
+                throw Failure(std::string("no translation of '") + german + "'");
+            return text.toStdString();
+        };
+        l.wording.decimalSeparator = QLocale(l.code).decimalPoint().toStdString();
+        out.push_back(std::move(l));
+    }
+    return out;
 }
 
 } // namespace
@@ -399,21 +506,29 @@ std::vector<SourceRow> sourceRows()
 
 void drawComparisonPlots(const QString& dir)
 {
-    for (const auto& entry : model::kCatalogue) {
-        const model::PublishedSystem& system = *entry.published;
-        const Content content = computeContent(entry);
-        const auto captions = swing::captionLines(entry, content.fit);
-        QImage picture = whitePicture(system.pictureWidth, system.pictureHeight);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        // Drawn in the control's pixels: the window stretches Image4 and Image5 to their controls
-        // without keeping proportions, so the inverse stretch here makes them look undistorted.
-        painter.scale(double(system.pictureWidth) / system.shownWidth,
-                      double(system.pictureHeight) / system.shownHeight);
-        drawPlot(painter, entry, content, captions);
-        painter.end();
-        savePng(picture, dir, QStringLiteral("Image%1.png").arg(entry.measuredImage));
+    const std::vector<Language> spoken = languages();
+    std::vector<Content> contents;
+    for (const auto& entry : model::kCatalogue)
+        contents.push_back(computeContent(entry));
+    for (const Language& language : spoken) {
+        const QString folder =
+            language.translator ? QDir(dir).filePath(language.code) : QDir(dir).path();
+        if (!QDir().mkpath(folder))
+            throw Failure("cannot create " + folder.toStdString());
+        for (std::size_t i = 0; i < model::kCatalogue.size(); ++i) {
+            const model::CatalogueEntry& entry = model::kCatalogue[i];
+            const model::PublishedSystem& system = *entry.published;
+            const Sheet sheet{language.wording, QStringLiteral("Image%1").arg(entry.measuredImage),
+                              double(system.shownWidth), double(system.shownHeight)};
+            const auto captions = swing::captionLines(entry, contents[i].fit, language.wording);
+            // Drawn in the control's pixels; the window and the page show it at their own scale.
+            SvgWriter svg(folder, sheet.name + QStringLiteral(".svg"),
+                          QSize(system.shownWidth, system.shownHeight));
+            QPainter painter(svg.device());
+            drawPlot(painter, sheet, entry, contents[i], captions);
+            painter.end();
+            svg.finish();
+        }
     }
 }
 

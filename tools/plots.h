@@ -18,8 +18,9 @@ struct SourceRow {
 // The rows in the order of the example radio buttons on the screen, top to bottom.
 std::vector<SourceRow> sourceRows();
 
-// Draws Image4.png ... Image13.png into dir. Throws Failure on missing data or text that does not
-// fit.
+// Draws Image4.svg ... Image13.svg into dir in German and into dir/XX in every language XX the
+// generator has a translation of. Throws Failure on missing data, a missing translation or text
+// that does not fit.
 void drawComparisonPlots(const QString& dir);
 
 } // namespace pictures

@@ -707,6 +707,49 @@
     </message>
 </context>
 <context>
+    <name>model</name>
+    <message>
+        <source>kleine Abweichung, die Kurve sieht fast gleich aus</source>
+        <translation>small difference, almost the same curve</translation>
+    </message>
+    <message>
+        <source>Mehr als im Spektrum: Das Modell gibt zu wenig Ausschlag; schneller dreht der Stern nicht.</source>
+        <translation>More than the spectrum gives: the model swings too little; the star does not spin faster.</translation>
+    </message>
+    <message>
+        <source>Katalogwerte für b streuen von 0,43 bis 0,51</source>
+        <translation>catalogue values of b range from 0.43 to 0.51</translation>
+    </message>
+    <message>
+        <source>Herkunft des b im Beispiel unbekannt</source>
+        <translation>origin of the example&apos;s b unknown</translation>
+    </message>
+    <message>
+        <source>v sin i = 1,4 km/s aus der Sternbox; Tabellen nennen auch etwa 0,5 km/s (nicht geprüft)</source>
+        <translation>v sin i = 1.4 km/s from the star box; tables also give about 0.5 km/s (not checked)</translation>
+    </message>
+    <message>
+        <source>Unterschied unter der Unsicherheit von b (±0,06)</source>
+        <translation>difference below the uncertainty of b (±0.06)</translation>
+    </message>
+    <message>
+        <source>K = 218,6 m/s berechnet aus Planeten- und Sternmasse, P, e und i (Torres et al. 2010)</source>
+        <translation>K = 218.6 m/s computed from the planet&apos;s and the star&apos;s mass, P, e and i (Torres et al. 2010)</translation>
+    </message>
+    <message>
+        <source>Seite wie bei Triaud, Winkel wie bei Bayliss</source>
+        <translation>side as in Triaud, angle as in Bayliss</translation>
+    </message>
+    <message>
+        <source>Bayliss et al. 2010 fanden λ = +167,4°: Die Kurve wäre umgekehrt schief.</source>
+        <translation>Bayliss et al. 2010 found λ = +167.4°: the curve would lean the other way.</translation>
+    </message>
+    <message>
+        <source>nach Addison et al. 2013 (−106°, nicht geprüft)</source>
+        <translation>after Addison et al. 2013 (−106°, not checked)</translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message>
         <source>Die Simulation ist beendet. Zum Neustart die Seite neu laden.</source>
@@ -918,6 +961,65 @@ stands alone.</translation>
     <message>
         <source>die Standardausgabe kann nicht geschrieben werden</source>
         <translation>standard output cannot be written</translation>
+    </message>
+</context>
+<context>
+    <name>plots</name>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Bahnbewegung ohne Transit</source>
+        <translation>Orbital motion without transit</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Radialgeschwindigkeit in m/s, 0 = Mittel des Systems (+: Stern entfernt sich)</source>
+        <translation>Radial velocity in m/s, 0 = mean of the system (+: star moves away)</translation>
+    </message>
+    <message>
+        <source>Radialgeschwindigkeit minus Bahnbewegung in m/s (+: Stern entfernt sich)</source>
+        <translation>Radial velocity minus orbital motion in m/s (+: star moves away)</translation>
+    </message>
+    <message>
+        <source>Zeit seit Transitmitte in h (1 bis 4: Kontakte)</source>
+        <translation>Time since mid-transit in h (1 to 4: contacts)</translation>
+    </message>
+    <message>
+        <source>Punkte: Messwerte %1, Bahnbewegung abgezogen</source>
+        <translation>Points: measurements %1, orbital motion removed</translation>
+    </message>
+    <message>
+        <source>Nur Modell: Messwerte dieses Transits liegen uns nicht vor</source>
+        <translation>Model only: we have no measurements of this transit</translation>
+    </message>
+    <message>
+        <source>Modell: λ = %1° (%2) = %3° im Programm</source>
+        <translation>Model: λ = %1° (%2) = %3° in the program</translation>
+    </message>
+    <message>
+        <source>v sin i = %1 km/s, Transitmitte, Nullpunkt an die Punkte angepasst (Spektrum: %2 km/s)</source>
+        <translation>v sin i = %1 km/s, mid-transit, zero point fitted to the points (spectrum: %2 km/s)</translation>
+    </message>
+    <message>
+        <source>b = %1, Rp/R* = %2 (%3); Randverdunkelung u = %4 wie im Programm</source>
+        <translation>b = %1, Rp/R* = %2 (%3); limb darkening u = %4 as in the program</translation>
+    </message>
+    <message>
+        <source>Beispiel im Programm: λ = %1°, b = %2 – %3</source>
+        <translation>Example in the program: λ = %1°, b = %2 – %3</translation>
+    </message>
+    <message>
+        <source>nicht an der Quelle geprüft: %1</source>
+        <translation>not checked at the source: %1</translation>
+    </message>
+    <message>
+        <source>Bahnamplitude K = %1 m/s</source>
+        <translation>orbital amplitude K = %1 m/s</translation>
     </message>
 </context>
 </TS>

@@ -18,8 +18,9 @@ var VeltranoLanguage = (function (page) {
   ];
   void pageTexts;
 
-  // The German texts as the page came, so that every change starts from them.
+  // The German texts and pictures as the page came, so that every change starts from them.
   const sourceText = new WeakMap();
+  const sourcePicture = new WeakMap();
   const sourceAttributes = new WeakMap();
   const kAttributes = ["title", "aria-label", "aria-description"];
 
@@ -82,6 +83,12 @@ var VeltranoLanguage = (function (page) {
         sourceAttributes.set(el, kept);
       }
       for (const [a, text] of Object.entries(sourceAttributes.get(el))) el.setAttribute(a, L.tr(text));
+    }
+    // The comparison plots in the language, where the page has them in it.
+    for (const img of document.querySelectorAll("img.picture.vector")) {
+      if (!sourcePicture.has(img)) sourcePicture.set(img, img.getAttribute("src"));
+      const wanted = img.getAttribute("data-src-" + code) || sourcePicture.get(img);
+      if (img.getAttribute("src") !== wanted) img.setAttribute("src", wanted);
     }
     // b and lambda in the language's form: numbers only, so the separator is all that changes.
     const after = separator(code);

@@ -4,7 +4,8 @@ place, with its texts, colours, fonts (points at 96 dpi as pixels), visibility, 
 order; the pictures, the page's script and the program in WebAssembly are put into the one file,
 so that it works opened from the disc as well as from a web server. The pictures go in as
 compact as optipng makes them without changing a pixel (kept in a cache beside the page, by their
-content). Beside the page go what installs it as an app when it is served over http: the web app
+content); the comparison plots, vector pictures in every language of the window, go in as compact
+SVG, and the page's script shows those of its language. Beside the page go what installs it as an app when it is served over http: the web app
 manifest, its icons (the window's icon, every pixel a square block) and the service worker that
 keeps the page for use without a network.
 
@@ -26,6 +27,7 @@ import hashlib
 import html
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -112,6 +114,94 @@ def optimised(path):
 
 def data_uri(path):
     return "data:image/png;base64," + base64.b64encode(optimised(path)).decode("ascii")
+
+
+def compact_svg(svg):
+    """Qt's SVG with what it draws unchanged, in far fewer bytes: without its title, comment and
+    defaults, the font only where there is text, with the page's fallback faces for Liberation
+    Sans (Arial and Helvetica have the same letter widths), coordinates to a hundredth of a pixel,
+    lines without the points that lie within a twentieth of a pixel of them, the attributes a
+    group inherits unrepeated, and the groups of one look merged."""
+    svg = svg[svg.index("<svg"):]
+    # Its size in pixels, the view box's, instead of millimetres.
+    width, height = re.search(r'viewBox="0 0 (\S+) (\S+)"', svg).groups()
+    svg = re.sub(r'<svg width="[^"]*" height="[^"]*"', '<svg width="%s" height="%s"' % (width, height), svg, count=1)
+    svg = re.sub(r"<title>.*?</title>|<desc>.*?</desc>|<defs>\s*</defs>", "", svg, flags=re.S)
+    for default in ('stroke-opacity="1"', 'fill-opacity="1"', 'vector-effect="none"',
+                    'transform="matrix(1,0,0,1,0,0)"', 'font-style="normal"', 'xml:space="preserve"'):
+        svg = svg.replace(" " + default, "")
+    # One face for every text, named once, on the outermost group.
+    svg = re.sub(r'\s+font-family="Liberation Sans"', "", svg)
+    svg = re.sub(r"(<svg[^>]*>\s*<g )", r'\1font-family="Liberation Sans,Arial,Helvetica,sans-serif" ', svg, count=1)
+
+    def hundredths(match):
+        return short(float(match.group(0)))
+
+    def tag(match):  # numbers in tags only: the texts keep their digits
+        return re.sub(r"\s+", " ", re.sub(r"-?\d+\.\d{3,}", hundredths, match.group(0))).replace(" >", ">").replace(" />", "/>")
+
+    svg = re.sub(r'points="([^"]*)"', lambda m: 'points="%s"' % simplified(m.group(1)), svg)
+    svg = re.sub(r"<[^>]*>", tag, svg)
+    svg = re.sub(r">\s+<", "><", svg).strip()
+    # The outermost group's attributes hold for every group inside it.
+    outer = re.search(r"<svg[^>]*><g ([^>]*)>", svg)
+    inherited = set(re.findall(r'\S+="[^"]*"', outer.group(1))) if outer else set()
+    font = re.compile(r' font-(?:size|weight)="[^"]*"')
+    out, last = [], None
+    pos = 0
+    for group in re.finditer(r"<g ([^>]*)>((?:(?!<g |</g>).)*)</g>", svg, flags=re.S):
+        attrs, body = group.group(1), group.group(2)
+        if "<text" in body:  # the text takes the group's font
+            body = font.sub("", body)
+        else:
+            attrs = re.sub(r' font-family="[^"]*"', "", font.sub("", attrs))
+        attrs = " ".join(a for a in re.findall(r'\S+="[^"]*"', attrs) if a not in inherited)
+        between = svg[pos:group.start()]
+        if between == "" and last == attrs and out:
+            out[-1] = out[-1][:-len("</g>")] + body + "</g>"
+        elif body:
+            out.append(between + "<g %s>%s</g>" % (attrs, body))
+            last = attrs
+        else:
+            out.append(between)
+            last = None if between else last
+        pos = group.end()
+    out.append(svg[pos:])
+    return "".join(out)
+
+
+def simplified(points, tolerance=0.05):
+    """A polyline's points without those that lie within the tolerance (pixels) of the line
+    through their neighbours that are kept (Douglas and Peucker's rule)."""
+    xy = [tuple(float(v) for v in p.split(",")) for p in points.split()]
+    keep = [False] * len(xy)
+    keep[0] = keep[-1] = True
+    spans = [(0, len(xy) - 1)]
+    while spans:
+        a, b = spans.pop()
+        (ax, ay), (bx, by) = xy[a], xy[b]
+        length = ((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5 or 1e-12
+        far, at = 0.0, None
+        for i in range(a + 1, b):
+            d = abs((bx - ax) * (ay - xy[i][1]) - (ax - xy[i][0]) * (by - ay)) / length
+            if d > far:
+                far, at = d, i
+        if at is not None and far > tolerance:
+            keep[at] = True
+            spans += [(a, at), (at, b)]
+    return " ".join("%s,%s" % (short(x), short(y)) for (x, y), k in zip(xy, keep) if k)
+
+
+def short(value):
+    """A coordinate to a hundredth, without trailing zeros."""
+    return ("%.2f" % value).rstrip("0").rstrip(".")
+
+
+def svg_uri(svg):
+    """An SVG as a data URL for an attribute in double quotes: only what a URL or the attribute
+    cannot hold is escaped."""
+    body = svg.replace("%", "%25").replace("#", "%23").replace('"', "'").replace("&", "&amp;")
+    return "data:image/svg+xml," + body
 
 
 def read_png_rgb(path):
@@ -220,9 +310,18 @@ class Page:
             source = p.get("source")
             if not source:  # a picture the program draws: the star view and the two stars
                 return '<canvas%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), width, height, ";".join(style))
-            uri = data_uri(os.path.join(self.assets, os.path.basename(source)))
-            kind = "stretch" if p.get("stretch") == "true" else "plain"
             alt = html.escape(p.get("accessibleName", ""))  # a picture without a name is decoration
+            file = os.path.basename(source)
+            if file.endswith(".svg"):  # German, and data-src-XX in every further language
+                def vector(path):
+                    with open(path, encoding="utf-8") as f:
+                        return svg_uri(compact_svg(f.read()))
+                translated = "".join(' data-src-%s="%s"' % (os.path.basename(os.path.dirname(path)), vector(path))
+                                     for path in sorted(glob.glob(os.path.join(self.assets, "*", file))))
+                return '<img class="picture vector"%s alt="%s" draggable="false" style="%s" src="%s"%s>' % (
+                    self.attrs(name, p), alt, ";".join(style), vector(os.path.join(self.assets, file)), translated)
+            uri = data_uri(os.path.join(self.assets, file))
+            kind = "stretch" if p.get("stretch") == "true" else "plain"
             return '<img class="picture %s"%s alt="%s" draggable="false" style="%s" src="%s">' % (kind, self.attrs(name, p), alt, ";".join(style), uri)
         if cls == "PaintBoxWidget":
             style += sized
@@ -298,7 +397,8 @@ def main():
         ("ICON", data_uri(os.path.join(a.assets, "icon32.png"))),
         ("LAYOUT", layout),
         ("WASM", wasm),
-        ("LANGUAGES", script(json.dumps(languages(a.translations), ensure_ascii=False))),
+        # The comparison plots' texts (contexts "plots" and "model") are in their pictures.
+        ("LANGUAGES", script(json.dumps(languages(a.translations, leave_out=("plots", "model")), ensure_ascii=False))),
         ("PAGE_SCRIPT", script("var VeltranoShared = " + json.dumps(shared, ensure_ascii=False) + ";\n"
                                + read(a.script) + "\n" + read(a.language_script))),
         ("MODULE_SCRIPT", script(read(a.module))),

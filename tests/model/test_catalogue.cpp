@@ -67,12 +67,7 @@ TEST(Catalogue, EveryExampleHasItsPublishedSystem)
         EXPECT_GE(s.vsiniKms.value, 0);
         EXPECT_FALSE(s.lambdaSource.empty());
         EXPECT_EQ(s.fitVsini, !s.measuredData.empty());
-        const bool stretched = e.measuredImage == 4 || e.measuredImage == 5;
         EXPECT_EQ(s.shownWidth, 425);
-        if (!stretched) {
-            EXPECT_EQ(s.pictureWidth, s.shownWidth);
-            EXPECT_EQ(s.pictureHeight - s.shownHeight, e.measuredImage == 12 ? 1 : 0);
-        }
     }
 }
 

@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the window embeds, in the directory named by VELTRANO_ASSET_DIR: the committed
-// assets/ and, as a second run, what veltrano-pictures writes now.
+// assets/ and, as a second run, what veltrano-pictures writes now; in that run
+// VELTRANO_COMMITTED_DIR names assets/, and the fresh vector pictures must equal the committed
+// ones.
 
+#include "model/catalogue.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QString>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -65,20 +77,16 @@ TEST_P(AssetFile, IsAnRgbPngOfItsSize)
     EXPECT_FALSE(image.hasAlphaChannel());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, AssetFile,
-    testing::Values(Asset{"Image4.png", 597, 286}, Asset{"Image5.png", 771, 334},
-                    Asset{"Image6.png", 425, 200}, Asset{"Image7.png", 425, 200},
-                    Asset{"Image8.png", 425, 200}, Asset{"Image9.png", 425, 206},
-                    Asset{"Image10.png", 425, 200}, Asset{"Image11.png", 425, 200},
-                    Asset{"Image12.png", 425, 206}, Asset{"Image13.png", 425, 205},
-                    Asset{"Image14.png", 980, 663}, Asset{"Image15.png", 426, 138},
-                    Asset{"Image16.png", 486, 207}, Asset{"icon32.png", 32, 32},
-                    Asset{"icon128.png", 128, 128}),
-    [](const testing::TestParamInfo<Asset>& info) {
-        std::string name = info.param.name;
-        return name.substr(0, name.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(Pictures, AssetFile,
+                         testing::Values(Asset{"Image14.png", 980, 663},
+                                         Asset{"Image15.png", 426, 138},
+                                         Asset{"Image16.png", 486, 207},
+                                         Asset{"icon32.png", 32, 32},
+                                         Asset{"icon128.png", 128, 128}),
+                         [](const testing::TestParamInfo<Asset>& info) {
+                             std::string name = info.param.name;
+                             return name.substr(0, name.find('.'));
+                         });
 
 bool rowsAreWhite(const QImage& image, int fromRow)
 {
@@ -89,10 +97,9 @@ bool rowsAreWhite(const QImage& image, int fromRow)
     return true;
 }
 
-// The controls cut off Image12's last row and Image16's last six: nothing may stand there.
-TEST(AssetContent, RowsTheControlsCutOffAreWhite)
+// The control cuts off Image16's last six rows: nothing may stand there.
+TEST(AssetContent, RowsTheControlCutsOffAreWhite)
 {
-    EXPECT_TRUE(rowsAreWhite(load("Image12.png"), 205));
     EXPECT_TRUE(rowsAreWhite(load("Image16.png"), 201));
 }
 
@@ -125,4 +132,105 @@ TEST(AssetContent, IconIsTwoColouredWithAWhiteFrame)
     }
 }
 
+// The folders of the comparison plots: the asset folder itself (German) and one per further
+// language ("en").
+QStringList plotFolders()
+{
+    const QDir dir(assetPath(""));
+    QStringList folders{dir.path()};
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFile::exists(dir.filePath(sub + QStringLiteral("/Image4.svg"))))
+            folders << dir.filePath(sub);
+    return folders;
+}
+
+// The texts of an SVG file, in document order.
+QStringList svgTexts(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    QStringList texts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText();
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return texts;
+}
+
+// Every comparison plot in every language: a vector picture drawn for its control's size, nothing
+// drawn beyond its edges (a text too long for its language would be), and its numbers written
+// with the language's decimal separator only (German: the comma; English: the point).
+TEST(ComparisonPlots, FitTheirControlsAndWriteNumbersInTheirLanguage)
+{
+    const QStringList folders = plotFolders();
+    ASSERT_GE(folders.size(), 2) << "German and English";
+    for (const QString& folder : folders) {
+        const QString code =
+            folder == folders.front() ? QStringLiteral("de") : QFileInfo(folder).fileName();
+        const bool comma = QLocale(code).decimalPoint() == QLatin1String(",");
+        const QRegularExpression wanted(comma ? QStringLiteral("\\d,\\d")
+                                              : QStringLiteral("\\d\\.\\d"));
+        const QRegularExpression other(comma ? QStringLiteral("\\d\\.\\d")
+                                             : QStringLiteral("\\d,\\d"));
+        for (const auto& entry : model::kCatalogue) {
+            const QString path = folder + QStringLiteral("/Image%1.svg").arg(entry.measuredImage);
+            SCOPED_TRACE(path.toStdString());
+            QSvgRenderer svg(path);
+            ASSERT_TRUE(svg.isValid());
+            const QSize size(entry.published->shownWidth, entry.published->shownHeight);
+            EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), size));
+            // Drawn onto a larger white sheet: a margin of 60 pixels on every side stays white.
+            constexpr int kMargin = 60;
+            QImage sheet(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            {
+                QPainter painter(&sheet);
+                svg.setViewBox(QRect(QPoint(-kMargin, -kMargin), sheet.size()));
+                svg.render(&painter);
+            }
+            int outside = 0;
+            for (int y = 0; y < sheet.height(); ++y)
+                for (int x = 0; x < sheet.width(); ++x)
+                    if (!QRect(QPoint(kMargin, kMargin), size).contains(x, y) &&
+                        sheet.pixel(x, y) != qRgb(255, 255, 255))
+                        ++outside;
+            EXPECT_EQ(outside, 0) << "pixels drawn outside the picture";
+            const QString texts = svgTexts(path).join(QLatin1Char('\n'));
+            EXPECT_TRUE(texts.contains(wanted)) << texts.toStdString();
+            EXPECT_FALSE(texts.contains(other)) << texts.toStdString();
+        }
+    }
+}
+
+// The generator's fresh vector pictures are the committed ones, byte for byte, in every language.
+TEST(ComparisonPlots, FreshRunEqualsTheCommittedFiles)
+{
+    const char* committed = std::getenv("VELTRANO_COMMITTED_DIR");
+    if (!committed)
+        GTEST_SKIP() << "the committed files themselves";
+    const QDir fresh(assetPath(""));
+    for (const QString& folder : plotFolders()) {
+        const QString sub = fresh.relativeFilePath(folder);
+        const QString prefix = sub.isEmpty() || sub == QLatin1String(".") ? QString() : sub + '/';
+        for (const auto& entry : model::kCatalogue) {
+            const QString name = prefix + QStringLiteral("Image%1.svg").arg(entry.measuredImage);
+            QFile made(fresh.filePath(name));
+            QFile kept(QDir(QString::fromLocal8Bit(committed)).filePath(name));
+            ASSERT_TRUE(made.open(QIODevice::ReadOnly)) << name.toStdString();
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly))
+                << name.toStdString() << " is not committed (make pictures)";
+            EXPECT_TRUE(made.readAll() == kept.readAll())
+                << name.toStdString() << " differs from the committed file (make pictures)";
+        }
+    }
+}
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv); // the plots' texts need the fonts
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,6 +1,7 @@
 """The page in English in headless Chromium (whose own language is German): ?lang=en starts it in
 English with the window's words, an example shows its numbers with a decimal point and its
-measured data, and "Deutsch" on the information page switches back at once.
+measured data in the English comparison plot, and "Deutsch" on the information page switches
+back at once, the plot too.
 
 test_language.py BUILD_WEB_DIR
 """
@@ -37,6 +38,22 @@ def main():
             faults.append("%s: %r, not %r" % (what, got, want))
 
     text = lambda name: js("return document.getElementById('%s').textContent" % name)  # noqa: E731
+
+    def plot(name):
+        """The comparison plot's SVG text and its width once the browser has drawn it."""
+        return js("const i = document.getElementById('%s'); const svg = decodeURIComponent(i.getAttribute('src')); "
+                  "return i.decode().then(() => [svg, i.naturalWidth], () => [svg, 0])" % name)
+
+    def expect_plot(name, words, absent):
+        svg, width = plot(name)
+        if width == 0:
+            faults.append("%s: the browser cannot draw its picture" % name)
+        for word in words:
+            if word not in svg:
+                faults.append("%s: %r missing from its picture" % (name, word))
+        if absent in svg:
+            faults.append("%s: %r in its picture" % (name, absent))
+
     value = lambda name: js("return document.getElementById('%s').value" % name)  # noqa: E731
     try:
         engine.open(engines.page_url(web_dir) + "?lang=en", *LAYOUT)
@@ -54,6 +71,7 @@ def main():
         d.find_element("id", "Button10").click()
         until(lambda: js("return getComputedStyle(document.getElementById('Image5')).display !== 'none'"),
               "measured data of HD 189733 b")
+        expect_plot("Image5", ["Model only: we have no measurements", "b = 0.672, Rp/R* = 0.1572"], "Nur Modell")
         d.find_element("id", "Button5").click()  # Info
         d.find_element("css selector", "#LanguageSwitch a").click()
         expect("switched back", text("Button9"), "Infobox schließen")
@@ -61,6 +79,7 @@ def main():
         expect("b in German", value("Edit1"), "0,69")
         expect("lambda in German", value("Edit2"), "0,87")
         expect("switch in German", text("LanguageSwitch"), "Deutsch | English")
+        expect_plot("Image5", ["Nur Modell: Messwerte", "b = 0,672, Rp/R* = 0,1572"], "Model only")
     finally:
         engine.quit()
     for fault in faults:

@@ -8,8 +8,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -55,6 +57,7 @@ class TestLanguage : public QObject
     void everyTextFitsItsControlInEnglish();
     void switchingDuringARunChangesOnlyTheTexts();
     void puzzlePanelFollowsTheLanguage();
+    void comparisonPictureFollowsTheLanguage();
 
   private:
     std::unique_ptr<TForm1> m_form;
@@ -214,5 +217,43 @@ void TestLanguage::puzzlePanelFollowsTheLanguage()
     QVERIFY(m_form->ui.Label16->text().startsWith(QStringLiteral("Lösung (HD 189733 b): b = 0,")));
 }
 
+// The comparison picture on show changes with the language at once: in English it is the English
+// file, drawn as its vector picture at the control's size; back in German, the German one.
+void TestLanguage::comparisonPictureFollowsTheLanguage()
+{
+    QVERIFY(showWithInformationClosed(*m_form));
+    QTest::mouseClick(m_form->ui.RadioButton1, Qt::LeftButton); // HD 189733 b
+    QTest::mouseClick(m_form->ui.Button10, Qt::LeftButton);     // "Messwerte"
+    auto* picture = m_form->findChild<PictureWidget*>(QStringLiteral("Image5"));
+    QVERIFY(picture->isVisible());
+    const auto shown = [picture] {
+        return picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawn = [picture](const QString& file) {
+        QImage image(picture->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(file).render(&painter, QRectF(image.rect()));
+        return image;
+    };
+    const QString german = QStringLiteral(":/assets/Image5.svg");
+    const QString english = QStringLiteral(":/assets/en/Image5.svg");
+    QCOMPARE(picture->shownFile(), german);
+    QCOMPARE(shown(), drawn(german));
+
+    language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    QCOMPARE(picture->shownFile(), english);
+    QVERIFY(drawn(english) != drawn(german));
+    QCOMPARE(shown(), drawn(english));
+
+    language::apply(QStringLiteral("de"));
+    QCoreApplication::processEvents();
+    QCOMPARE(picture->shownFile(), german);
+    QCOMPARE(shown(), drawn(german));
+}
+
 QTEST_MAIN(TestLanguage)
+
 #include "test_language.moc"

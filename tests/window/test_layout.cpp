@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -556,15 +557,15 @@ void TestLayout::pictures_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<bool>("stretched");
-    QTest::newRow("Image4") << "Image4" << QSize(597, 286) << true;
-    QTest::newRow("Image5") << "Image5" << QSize(771, 334) << true;
+    QTest::newRow("Image4") << "Image4" << QSize(425, 182) << true;
+    QTest::newRow("Image5") << "Image5" << QSize(425, 201) << true;
     QTest::newRow("Image6") << "Image6" << QSize(425, 200) << false;
     QTest::newRow("Image7") << "Image7" << QSize(425, 200) << false;
     QTest::newRow("Image8") << "Image8" << QSize(425, 200) << false;
     QTest::newRow("Image9") << "Image9" << QSize(425, 206) << false;
     QTest::newRow("Image10") << "Image10" << QSize(425, 200) << false;
     QTest::newRow("Image11") << "Image11" << QSize(425, 200) << false;
-    QTest::newRow("Image12") << "Image12" << QSize(425, 206) << false;
+    QTest::newRow("Image12") << "Image12" << QSize(425, 205) << false;
     QTest::newRow("Image13") << "Image13" << QSize(425, 205) << false;
     QTest::newRow("Image14") << "Image14" << QSize(980, 663) << false;
     QTest::newRow("Image15") << "Image15" << QSize(426, 138) << false;
@@ -576,11 +577,15 @@ void TestLayout::pictures()
     QFETCH(QString, control);
     QFETCH(QSize, pictureSize);
     QFETCH(bool, stretched);
-    // The embedded file itself, and what the control holds.
-    const QImage file(QStringLiteral(":/assets/%1.png").arg(control));
-    QVERIFY(!file.isNull());
-    QCOMPARE(file.size(), pictureSize);
+    // The embedded file itself (a vector picture drawn for its control's size), and what the
+    // control holds.
     auto* picture = m_stored->findChild<PictureWidget*>(control);
+    const QString file = picture->source();
+    QVERIFY2(file.startsWith(QStringLiteral(":/assets/%1.").arg(control)), qPrintable(file));
+    const QSize fileSize = file.endsWith(QLatin1String(".svg"))
+                               ? QSvgRenderer(file).viewBox().size()
+                               : QImage(file).size();
+    QCOMPARE(fileSize, pictureSize);
     QCOMPARE(picture->picture().size(), pictureSize);
     QCOMPARE(picture->stretch(), stretched);
 }
