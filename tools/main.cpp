@@ -1,4 +1,4 @@
-// veltrano-pictures OUTDIR: draws the thirteen explanatory pictures and the icons anew and writes
+// veltrano-pictures OUTDIR: draws the ten comparison pictures and the icons anew and writes
 // them as PNG files into OUTDIR (make pictures: OUTDIR = assets). Needs no display; run it with
 // QT_QPA_PLATFORM=offscreen.
 
@@ -25,9 +25,6 @@ int main(int argc, char** argv)
     }
     try {
         pictures::drawComparisonPlots(dir);
-        pictures::drawInformationPage(dir);
-        pictures::drawTip(dir);
-        pictures::drawSources(dir);
         pictures::drawIcons(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "veltrano-pictures: %s\n", e.what());

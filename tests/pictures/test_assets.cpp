@@ -72,9 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Asset{"Image8.png", 425, 200}, Asset{"Image9.png", 425, 206},
                     Asset{"Image10.png", 425, 200}, Asset{"Image11.png", 425, 200},
                     Asset{"Image12.png", 425, 206}, Asset{"Image13.png", 425, 205},
-                    Asset{"Image14.png", 980, 663}, Asset{"Image15.png", 426, 138},
-                    Asset{"Image16.png", 486, 207}, Asset{"icon32.png", 32, 32},
-                    Asset{"icon128.png", 128, 128}),
+                    Asset{"icon32.png", 32, 32}, Asset{"icon128.png", 128, 128}),
     [](const testing::TestParamInfo<Asset>& info) {
         std::string name = info.param.name;
         return name.substr(0, name.find('.'));
@@ -89,11 +87,10 @@ bool rowsAreWhite(const QImage& image, int fromRow)
     return true;
 }
 
-// The controls cut off Image12's last row and Image16's last six: nothing may stand there.
+// The control cuts off Image12's last row: nothing may stand there.
 TEST(AssetContent, RowsTheControlsCutOffAreWhite)
 {
     EXPECT_TRUE(rowsAreWhite(load("Image12.png"), 205));
-    EXPECT_TRUE(rowsAreWhite(load("Image16.png"), 201));
 }
 
 // A black square, a white one-pixel frame, white letters inside; black and white only.
