@@ -280,16 +280,21 @@ ILLUSTRATIONS = [("Image2", "-0.45", 588, 507), ("Image1", "0.35", 733, 507)]
 
 def languages(directory):
     """German, the source language, and one entry per translation file: its name in itself (the
-    translation of "Deutsch") and every German text with its translation."""
+    translation of "Deutsch") and every German text with its translation; the text pages' texts
+    are keyed "pages" U+0004 German text."""
     table = {"de": {"name": "Deutsch", "texts": {}}}
     for path in sorted(glob.glob(os.path.join(directory, "*.ts"))):
         root = ET.parse(path).getroot()
         texts = {}
-        for message in root.iter("message"):
-            translation = message.find("translation")
-            if translation.get("type") in ("unfinished", "vanished", "obsolete") or not translation.text:
-                continue
-            texts.setdefault(message.findtext("source"), translation.text)
+        for context in root.iter("context"):
+            # The text pages' texts under their context, since a word alone ("Messwerte") may
+            # translate otherwise there than on a button.
+            prefix = "pages\u0004" if context.findtext("name") == "pages" else ""
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation.get("type") in ("unfinished", "vanished", "obsolete") or not translation.text:
+                    continue
+                texts.setdefault(prefix + message.findtext("source"), translation.text)
         code = root.get("language").split("_")[0]
         table[code] = {"name": texts.get("Deutsch", code), "texts": texts}
     return table

@@ -6,6 +6,12 @@
 var VeltranoTextPages = (function (page, language) {
   const data = JSON.parse(document.getElementById("textpages").textContent);
   const t = data.texts;
+  // A text of the pages in the language in force, from the translation files' context "pages".
+  const tr = (text) => {
+    const key = "pages\u0004" + text;
+    const translated = language.tr(key);
+    return translated === key ? text : translated;
+  };
   const escaped = (text) =>
     text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
   const number = (value, decimals) =>
@@ -14,22 +20,22 @@ var VeltranoTextPages = (function (page, language) {
   // The citations as published; only the German words of their notes in parentheses are translated.
   const notesTranslated = (references) =>
     references.replace(/\(([^)]*)\)/g, (all, inside) => {
-      for (const word of data.sourceWords) inside = inside.replace(new RegExp("\\b" + word + "\\b", "g"), language.tr(word));
+      for (const word of data.sourceWords) inside = inside.replace(new RegExp("\\b" + word + "\\b", "g"), tr(word));
       return "(" + inside + ")";
     });
 
   const parts = {
     information: () => [
-      escaped(language.tr(t.informationTitle)),
-      language.tr(t.informationLeft).replace("%1", number(data.wasp17SwingOverK, 1)),
-      language.tr(t.informationRight),
-      escaped(language.tr(t.illustrationPlain)),
-      escaped(language.tr(t.illustrationLimb)),
+      escaped(tr(t.informationTitle)),
+      tr(t.informationLeft).replace("%1", number(data.wasp17SwingOverK, 1)),
+      tr(t.informationRight),
+      escaped(tr(t.illustrationPlain)),
+      escaped(tr(t.illustrationLimb)),
     ],
-    tip: () => [language.tr(t.tip)],
+    tip: () => [tr(t.tip)],
     // The bullets stand close to the page's edge, inside the text's rectangle.
     sources: () => [
-      '<p style="margin-bottom:1px; margin-left:4px"><b>' + escaped(language.tr(t.sourcesHeading)) + "</b></p>" +
+      '<p style="margin-bottom:1px; margin-left:4px"><b>' + escaped(tr(t.sourcesHeading)) + "</b></p>" +
         '<ul style="margin-top:0px; margin-bottom:0px; margin-left:-32px">' +
         data.sources.map(([caption, references]) => "<li><b>" + escaped(caption) + "</b>: " + escaped(notesTranslated(references)) + "</li>").join("") +
         "</ul>",
