@@ -1,5 +1,6 @@
 #include "textpages.h"
 
+#include "controls.h"
 #include "model/catalogue.h"
 #include "model/picture.h"
 #include "page_numbers.h"
@@ -45,7 +46,8 @@ constexpr int kSquareTop = kBottom - kCaptionHeight - kSquare;
 constexpr int kFirstSquareLeft = kRightX + (kColumnWidth - 2 * kSquare - kGap) / 2;
 
 // A framed square cut from the model's star picture, with a straight grey path at 30 degrees and
-// the planet on it, drawn at the resolution the window is shown at.
+// the planet on it, drawn at the resolution the window is shown at. The star pictures are the ones
+// the window holds (Image2 without, Image1 with limb darkening), so the start makes them once.
 class StarIllustration : public QWidget
 {
   public:
@@ -57,9 +59,9 @@ class StarIllustration : public QWidget
   protected:
     void paintEvent(QPaintEvent*) override
     {
-        static const QImage plain = toQImage(model::makeStarPicture(model::StarKind::Plain));
-        static const QImage limb = toQImage(model::makeStarPicture(model::StarKind::LimbDarkened));
-        const QImage& star = m_kind == model::StarKind::Plain ? plain : limb;
+        const auto* shown = window()->findChild<PictureWidget*>(
+            m_kind == model::StarKind::Plain ? QStringLiteral("Image2") : QStringLiteral("Image1"));
+        const QImage star = shown ? shown->picture() : QImage();
         // The disc centre and radius of the star-picture rule, with a white margin.
         const QPointF centre(260, m_kind == model::StarKind::Plain ? 260 : 261);
         constexpr double kHalf = 212;
@@ -92,13 +94,6 @@ class StarIllustration : public QWidget
     }
 
   private:
-    static QImage toQImage(const model::Picture& picture)
-    {
-        return QImage(picture.data(), picture.width(), picture.height(), picture.bytesPerLine(),
-                      QImage::Format_RGB888)
-            .copy();
-    }
-
     model::StarKind m_kind;
     double m_planetAlongPath;
 };

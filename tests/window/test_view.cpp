@@ -349,7 +349,8 @@ void TestView::tipThenSources()
     QTest::mouseClick(ui.Button13, Qt::LeftButton); // "Quellen" covers the tip
     QVERIFY(ui.Panel7->isVisible());
     QCOMPARE(at(shown(*m_form), 8 + 2, 536 + 10), QColor(0x3F, 0x3F, 0x3F));
-    QCOMPARE(at(shown(*m_form), 8 + 8 + 10, 536 + 10), ui.Image16->grab().toImage().pixelColor(10, 10));
+    QCOMPARE(at(shown(*m_form), 8 + 8 + 10, 536 + 10),
+             ui.Image16->grab().toImage().pixelColor(10, 10));
     QTest::mouseClick(ui.Button15, Qt::LeftButton); // its "X": the tip is still open
     QVERIFY(ui.Panel7->isHidden());
     QVERIFY(ui.Panel6->isVisible());
