@@ -109,7 +109,7 @@ class ShapeWidget : public QWidget
     bool m_filled = true;
 };
 
-// A picture of the program's resources, by its path (":/assets/Image14.png"); a picture that
+// A picture of the program's resources, by its path (":/assets/Image4.png"); a picture that
 // cannot be loaded stops the program at once, since it belongs to the window's design.
 QImage loadAsset(const QString& resourcePath);
 

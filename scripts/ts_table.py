@@ -12,10 +12,11 @@ import os
 import xml.etree.ElementTree as ET
 
 
-def languages(directory, context=None, leave_out=()):
+def languages(directory, context=None, leave_out=(), keyed=()):
     """German, the source language, and one entry per translation file: its name in itself (the
     translation of "Deutsch") and every German text with its translation; only the texts of the
-    context named, if one is, and none of the contexts left out. An unfinished translation counts
+    context named, if one is, and none of the contexts left out. The texts of a context in `keyed`
+    are keyed by the context's name, U+0004 and the German text. An unfinished translation counts
     as none."""
     table = {"de": {"name": "Deutsch", "texts": {}}}
     for path in sorted(glob.glob(os.path.join(directory, "*.ts"))):
@@ -31,7 +32,8 @@ def languages(directory, context=None, leave_out=()):
                 if group.findtext("name") in leave_out:
                     continue
                 if context is None or group.findtext("name") == context:
-                    texts.setdefault(source, translation.text)
+                    key = group.findtext("name") + "\u0004" + source if group.findtext("name") in keyed else source
+                    texts.setdefault(key, translation.text)
         code = root.get("language").split("_")[0]
         table[code] = {"name": names.get("Deutsch", code), "texts": texts}
     return table

@@ -48,25 +48,6 @@ QImage whitePicture(int width, int height)
     return picture;
 }
 
-std::unique_ptr<QTextDocument> layoutText(const QString& html, const QFont& font, double width,
-                                          double maxHeight, const QString& what)
-{
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setDocumentMargin(0);
-    doc->setDefaultFont(font);
-    doc->setIndentWidth(18); // bullet lists: Qt's default 40 px wastes a tenth of a small picture
-    doc->setHtml(html);
-    doc->setTextWidth(width);
-    const double height = doc->size().height();
-    if (height > maxHeight)
-        throw Failure(QStringLiteral("%1: text needs %2 px, only %3 px are free")
-                          .arg(what)
-                          .arg(height, 0, 'f', 1)
-                          .arg(maxHeight, 0, 'f', 1)
-                          .toStdString());
-    return doc;
-}
-
 double checkedWidth(const QFont& font, const QString& text, double maxWidth, const QString& what)
 {
     const double width = QFontMetricsF(font).horizontalAdvance(text);

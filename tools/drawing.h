@@ -4,8 +4,6 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
-#include <QTextDocument>
-#include <memory>
 #include <stdexcept>
 
 namespace pictures
@@ -27,11 +25,6 @@ QString germanNumber(double value, int decimals);
 
 // A white picture of the size.
 QImage whitePicture(int width, int height);
-
-// A rich-text block (HTML subset) laid out to a width in the given font; throws if it needs more
-// than maxHeight pixels, so an overflowing column never reaches a picture unnoticed.
-std::unique_ptr<QTextDocument> layoutText(const QString& html, const QFont& font, double width,
-                                          double maxHeight, const QString& what);
 
 // The pixel width of a one-line text; throws if it exceeds maxWidth.
 double checkedWidth(const QFont& font, const QString& text, double maxWidth, const QString& what);

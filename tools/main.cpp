@@ -1,6 +1,6 @@
-// veltrano-pictures OUTDIR: draws the thirteen explanatory pictures and the icons anew and writes
-// them into OUTDIR (make pictures: OUTDIR = assets): the comparison plots as SVG, in German and in
-// OUTDIR/XX for every translation XX, the rest as PNG. Needs no display; run it with
+// veltrano-pictures OUTDIR: draws the ten comparison plots and the icons anew and writes them into
+// OUTDIR (make pictures: OUTDIR = assets): the comparison plots as SVG, in German and in OUTDIR/XX
+// for every translation XX, the icons as PNG. Needs no display; run it with
 // QT_QPA_PLATFORM=offscreen.
 
 #include "tools/drawing.h"
@@ -26,9 +26,6 @@ int main(int argc, char** argv)
     }
     try {
         pictures::drawComparisonPlots(dir);
-        pictures::drawInformationPage(dir);
-        pictures::drawTip(dir);
-        pictures::drawSources(dir);
         pictures::drawIcons(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "veltrano-pictures: %s\n", e.what());

@@ -494,16 +494,6 @@ std::vector<Language> languages()
 
 } // namespace
 
-std::vector<SourceRow> sourceRows()
-{
-    std::vector<SourceRow> rows;
-    for (const auto& entry : model::kCatalogue)
-        rows.push_back({QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size())),
-                        QString::fromUtf8(entry.published->references.data(),
-                                          qsizetype(entry.published->references.size()))});
-    return rows;
-}
-
 void drawComparisonPlots(const QString& dir)
 {
     const std::vector<Language> spoken = languages();

@@ -3,20 +3,9 @@
 // the published parameters of each example planet, with measured points where we have them.
 
 #include <QString>
-#include <vector>
 
 namespace pictures
 {
-
-// One row of the list of sources: the planet as the list names it and the publications its
-// comparison plot rests on.
-struct SourceRow {
-    QString designation;
-    QString reference;
-};
-
-// The rows in the order of the example radio buttons on the screen, top to bottom.
-std::vector<SourceRow> sourceRows();
 
 // Draws Image4.svg ... Image13.svg into dir in German and into dir/XX in every language XX the
 // generator has a translation of. Throws Failure on missing data, a missing translation or text

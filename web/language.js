@@ -68,7 +68,7 @@ var VeltranoLanguage = (function (page) {
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
       acceptNode: (node) => {
         const parent = node.parentElement;
-        if (!parent || parent.closest("script, .label.wrap, #LanguageSwitch")) return NodeFilter.FILTER_REJECT;
+        if (!parent || parent.closest("script, .label.wrap, #LanguageSwitch, .textpage")) return NodeFilter.FILTER_REJECT;
         return node.nodeValue.trim() ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT;
       },
     });

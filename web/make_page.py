@@ -16,8 +16,13 @@ The numbers and texts the page's script shares with the program (--constants, wr
 time by veltrano-page-constants from the program's definitions) go into the page ahead of its
 script, and the layout's pixels per inch among them make the points of the fonts pixels.
 
+The information page, the tip and the list of sources are text laid out in their panels as in the
+window; --page-data (written by veltrano-page-data) has their German texts, the number the
+information page quotes and the list of sources, and --text-pages-script fills them in.
+
 make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css --script page.js
-             --language-script language.js --translations DIR --constants constants.json
+             --language-script language.js --text-pages-script textpages.js --page-data FILE
+             --translations DIR --constants constants.json
              --module veltrano-page.js --wasm veltrano-page.wasm --worker sw.js --out index.html
 """
 
@@ -323,6 +328,19 @@ class Page:
             uri = data_uri(os.path.join(self.assets, file))
             kind = "stretch" if p.get("stretch") == "true" else "plain"
             return '<img class="picture %s"%s alt="%s" draggable="false" style="%s" src="%s">' % (kind, self.attrs(name, p), alt, ";".join(style), uri)
+        if cls == "TextPageWidget":
+            style += sized
+            kind = p["page"].split("::")[-1].lower()
+            parts = "".join(
+                '<div class="%s" data-part="%d" style="left:%dpx;top:%dpx;width:%dpx;height:%dpx"></div>' % (c, i, *r)
+                for i, (c, r) in enumerate(TEXT_PARTS[kind]))
+            if kind == "information":
+                parts += '<div class="rule"></div>'
+                parts += "".join(
+                    '<canvas class="illustration" data-star="%s" data-along="%s" width="381" height="381" '
+                    'style="left:%dpx;top:%dpx;width:127px;height:127px"></canvas>' % (star, along, x, y)
+                    for star, along, x, y in ILLUSTRATIONS)
+            return '<div class="textpage %s"%s style="%s">%s</div>' % (kind, self.attrs(name, p), ";".join(style), parts)
         if cls == "PaintBoxWidget":
             style += sized
             return '<canvas class="paintbox"%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), width, height, ";".join(style))
@@ -355,10 +373,24 @@ class Page:
         raise SystemExit("make_page.py: no page counterpart for %s %s" % (cls, name))
 
 
+# The text pages' blocks of text as the window lays them out (main/textpages.cpp): class and
+# rectangle, in the order of their parts.
+TEXT_PARTS = {
+    "information": [("title", (0, 15, 980, 40)), ("column", (36, 72, 440, 579)),
+                    ("column", (504, 72, 440, 426)), ("caption", (579, 636, 145, 15)),
+                    ("caption", (724, 636, 145, 15))],
+    "tip": [("tip", (12, 8, 402, 122))],
+    "sources": [("sources", (0, 2, 482, 197))],
+}
+# The two framed stars: the star picture they are cut from (the model's plain star is Image2, the
+# limb-darkened one Image1), where the planet stands along the path, and their places.
+ILLUSTRATIONS = [("Image2", "-0.45", 588, 507), ("Image1", "0.35", 733, 507)]
+
+
 def main():
     ap = argparse.ArgumentParser()
-    for option in ("ui", "assets", "template", "style", "script", "language-script", "translations", "constants",
-                   "module", "wasm", "worker", "out"):
+    for option in ("ui", "assets", "template", "style", "script", "language-script", "text-pages-script",
+                   "page-data", "translations", "constants", "module", "wasm", "worker", "out"):
         ap.add_argument("--" + option, required=True)
     a = ap.parse_args()
     global CACHE, PIXELS_PER_INCH
@@ -397,10 +429,14 @@ def main():
         ("ICON", data_uri(os.path.join(a.assets, "icon32.png"))),
         ("LAYOUT", layout),
         ("WASM", wasm),
-        # The comparison plots' texts (contexts "plots" and "model") are in their pictures.
-        ("LANGUAGES", script(json.dumps(languages(a.translations, leave_out=("plots", "model")), ensure_ascii=False))),
+        # The comparison plots' texts (contexts "plots" and "model") are in their pictures; the text
+        # pages' texts are looked up under their context, since a word alone ("Messwerte") may
+        # translate otherwise there than on a button.
+        ("LANGUAGES", script(json.dumps(languages(a.translations, leave_out=("plots", "model"), keyed=("pages",)),
+                                        ensure_ascii=False))),
+        ("TEXT_PAGES", script(read(a.page_data))),
         ("PAGE_SCRIPT", script("var VeltranoShared = " + json.dumps(shared, ensure_ascii=False) + ";\n"
-                               + read(a.script) + "\n" + read(a.language_script))),
+                               + read(a.script) + "\n" + read(a.language_script) + "\n" + read(a.text_pages_script))),
         ("MODULE_SCRIPT", script(read(a.module))),
     ):
         out = out.replace("@" + key + "@", value)

@@ -87,6 +87,11 @@ EM_JS(void, page_message, (const char* text, int length), { VeltranoPage.message
 EM_JS(void, page_full_screen, (int on), { VeltranoPage.fullScreen(on); });
 EM_JS(void, page_ended, (), { VeltranoPage.ended(); });
 EM_JS(int, page_decimal_comma, (), { return VeltranoPage.decimalComma(); });
+// A text of the controller in the page's language: its size in bytes, then the text itself.
+EM_JS(int, page_translation_size, (const char* text, int length),
+      { return lengthBytesUTF8(VeltranoLanguage.tr(UTF8ToString(text, length))); });
+EM_JS(void, page_translate, (const char* text, int length, char* out, int capacity),
+      { stringToUTF8(VeltranoLanguage.tr(UTF8ToString(text, length)), out, capacity); });
 EM_JS(void, page_step, (), { if (VeltranoPage.stepTimes) VeltranoPage.stepTimes.push(performance.now()); });
 EM_JS(void, page_status, (int depth, int steps, int idle, double starMs, double runMs),
       { VeltranoPage.status(depth, steps, idle, starMs, runMs); });
@@ -250,6 +255,15 @@ class PageControls final : public controller::Controls
         page_blit(name(image), rgba.data(), w, h, 0, 0, w - 1, h - 1);
     }
     std::string_view decimalSeparator() const override { return page_decimal_comma() ? "," : "."; }
+    std::string translated(std::string_view german) const override
+    {
+        const int length = static_cast<int>(german.size());
+        std::string out(static_cast<std::size_t>(page_translation_size(german.data(), length)) + 1,
+                        '\0');
+        page_translate(german.data(), length, out.data(), static_cast<int>(out.size()));
+        out.pop_back();
+        return out;
+    }
 
     // Every event that is waiting, by its handler; the browser gets its thread back first when
     // the last time lies kYieldEvery or more behind, so that it paints and takes input.

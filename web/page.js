@@ -163,6 +163,7 @@ var VeltranoPage = (function () {
   P.blit = (name, rgba, width, height, left, top, right, bottom) => {
     const ctx = $(name).getContext("2d");
     ctx.putImageData(new ImageData(rgba, width, height), 0, 0, left, top, right - left + 1, bottom - top + 1);
+    if (P.pictureShown) P.pictureShown(name);
   };
   // A paint box's layer changed in the rectangle given; the canvas shows the layer's pixels (in
   // the program's memory, heap() from byte `at`) with the next frame.

@@ -78,30 +78,12 @@ TEST_P(AssetFile, IsAnRgbPngOfItsSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, AssetFile,
-                         testing::Values(Asset{"Image14.png", 980, 663},
-                                         Asset{"Image15.png", 426, 138},
-                                         Asset{"Image16.png", 486, 207},
-                                         Asset{"icon32.png", 32, 32},
+                         testing::Values(Asset{"icon32.png", 32, 32},
                                          Asset{"icon128.png", 128, 128}),
                          [](const testing::TestParamInfo<Asset>& info) {
                              std::string name = info.param.name;
                              return name.substr(0, name.find('.'));
                          });
-
-bool rowsAreWhite(const QImage& image, int fromRow)
-{
-    for (int y = fromRow; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                return false;
-    return true;
-}
-
-// The control cuts off Image16's last six rows: nothing may stand there.
-TEST(AssetContent, RowsTheControlCutsOffAreWhite)
-{
-    EXPECT_TRUE(rowsAreWhite(load("Image16.png"), 201));
-}
 
 // A black square, a white one-pixel frame, white letters inside; black and white only.
 TEST(AssetContent, IconIsTwoColouredWithAWhiteFrame)

@@ -3,12 +3,12 @@
 // at their source are named, each picture crosses the star on the window's chord or says why not,
 // the limb darkening is the simulation's, and the XO-3 b curve fits its measured points.
 
+#include "main/page_texts.h"
 #include "model/catalogue.h"
 #include "model/picture.h"
 #include "model/textform.h"
 #include "tools/comparison.h"
 #include "tools/planetdata.h"
-#include "tools/texts.h"
 
 #include <cmath>
 #include <fstream>
@@ -168,8 +168,7 @@ TEST(Comparison, PictureCrossesTheStarOnTheWindowsChordOrSaysWhyNot)
 // at its source. No text of the pictures claims otherwise.
 TEST(Comparison, NoTextCallsAValueUnmeasured)
 {
-    std::string all = std::string(pictures::texts::kInformationLeft) +
-                      pictures::texts::kInformationRight + pictures::texts::kTip;
+    std::string all = std::string(pages::kInformationLeft) + pages::kInformationRight + pages::kTip;
     for (const auto& entry : model::kCatalogue) {
         all += std::string(entry.published->references) + std::string(entry.published->remark) +
                std::string(entry.published->windowNote);

@@ -1,12 +1,14 @@
 """The page in English in headless Chromium (whose own language is German): ?lang=en starts it in
-English with the window's words, an example shows its numbers with a decimal point and its
-measured data in the English comparison plot, and "Deutsch" on the information page switches
-back at once, the plot too.
+English with the window's words, the information page and the list of sources are English text,
+an example shows its numbers with a decimal point and its measured data in the English comparison
+plot, the puzzle panel's lines are English, and "Deutsch" on the information page switches back at
+once, the open page and the plot too.
 
 test_language.py BUILD_WEB_DIR
 """
 
 import os
+import re
 import sys
 import time
 
@@ -37,6 +39,10 @@ def main():
         if got != want:
             faults.append("%s: %r, not %r" % (what, got, want))
 
+    def expect_match(what, got, pattern):
+        if not re.search(pattern, got or ""):
+            faults.append("%s: %r does not match %r" % (what, (got or "")[:200], pattern))
+
     text = lambda name: js("return document.getElementById('%s').textContent" % name)  # noqa: E731
 
     def plot(name):
@@ -62,6 +68,11 @@ def main():
         expect("information page's button", text("Button9"), "Close info box")
         expect("language switch", text("LanguageSwitch"), "Deutsch | English")
         expect("credit line", text("Label5"), "Program: Veltrano team")
+        # WASP 17 b's swing over K, computed when the page was built, with a decimal point.
+        expect_match("information page", text("Image14"),
+                     r"^The Veltrano Effect\s*What is it about\?.*WASP\s17\sb: \d\.\d times as much")
+        expect_match("sources", text("Image16"), r"^Sources of the pictures under .*\(measurements, λ\)")
+        expect_match("tip", text("Image15"), r"^Tip: how to set the planet's path")
         d.find_element("id", "Button9").click()
         for name, want in (("Button3", "START"), ("Button2", "EXIT"), ("Button8", "Back"),
                            ("Button10", "Measured"), ("Label10", " prograde "), ("Label7", "Star rotation speed")):
@@ -72,9 +83,15 @@ def main():
         until(lambda: js("return getComputedStyle(document.getElementById('Image5')).display !== 'none'"),
               "measured data of HD 189733 b")
         expect_plot("Image5", ["Model only: we have no measurements", "b = 0.672, Rp/R* = 0.1572"], "Nur Modell")
+        d.find_element("id", "Button18").click()  # Puzzle
+        until(lambda: text("Label16").startswith("Puzzle "), "puzzle task in English")
+        expect("puzzle task", re.sub(r"\d+", "N", text("Label16")), "Puzzle N: find b and λ of the green curve.")
+        expect("puzzle's second line", text("Label17"), "Draw a path or type b and λ, then START.")
         d.find_element("id", "Button5").click()  # Info
         d.find_element("css selector", "#LanguageSwitch a").click()
         expect("switched back", text("Button9"), "Infobox schließen")
+        expect_match("information page in German", text("Image14"),
+                     r"^Veltrano Effekt\s*Worum geht es\?.*WASP\s17\sb: \d,\d-mal so viel")
         expect("page language", js("return document.documentElement.lang"), "de")
         expect("b in German", value("Edit1"), "0,69")
         expect("lambda in German", value("Edit2"), "0,87")

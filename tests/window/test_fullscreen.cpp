@@ -3,6 +3,8 @@
 // smoothing and reduced without losing a line, the ways in and out, and the keys.
 
 #include "Unit1.h"
+#include "language.h"
+#include "textpages.h"
 #include "window_support.h"
 
 #include <QAccessible>
@@ -29,6 +31,7 @@ class TestFullScreen : public QObject
     void dragGivesTheSamePath();
     void starViewIsEnlargedWithoutSmoothing();
     void keysSwitchAndEverythingStillRuns();
+    void textPagesFollowTheLanguage();
     void switchingSequences_data();
     void switchingSequences();
     void keysActAsInTheWindow_data();
@@ -209,6 +212,21 @@ void TestFullScreen::keysSwitchAndEverythingStillRuns()
     QTest::keyClick(m_form->ui.Button3, Qt::Key_Escape); // in the window Escape does nothing
     QApplication::processEvents();
     QVERIFY(!m_form->scaledView());
+}
+
+// Shown through the view the information page is no longer the form's child; a change of
+// language reaches it all the same.
+void TestFullScreen::textPagesFollowTheLanguage()
+{
+    enter();
+    m_form->ui.Button5->click(); // "Info"
+    const QLabel* title = m_form->ui.Image14->texts().at(0);
+    QCOMPARE(title->text(), QStringLiteral("Veltrano Effekt"));
+    emit m_form->ui.LanguageSwitch->linkActivated(QStringLiteral("en"));
+    QTRY_COMPARE(title->text(), QStringLiteral("The Veltrano Effect"));
+    QCOMPARE(m_form->ui.Button9->text(), QStringLiteral("Close info box"));
+    language::apply(QStringLiteral("de"));
+    QTRY_COMPARE(title->text(), QStringLiteral("Veltrano Effekt"));
 }
 
 void TestFullScreen::clickOn(QWidget* control)

@@ -3,15 +3,21 @@
 // nothing of the run. Back in German, every text is as before.
 #include "Unit1.h"
 #include "language.h"
+#include "page_numbers.h"
+#include "textpages.h"
 #include "window_support.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSvgRenderer>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -36,6 +42,22 @@ std::map<QString, QString> texts(TForm1& form)
     return result;
 }
 
+// A text page's blocks as plain text, one paragraph a line, soft hyphens and no-break spaces gone.
+QStringList paragraphs(const TextPageWidget* page)
+{
+    QStringList lines;
+    for (const QLabel* text : page->texts()) {
+        QTextDocument doc;
+        doc.setHtml(text->text());
+        for (QString line : doc.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            line.remove(QChar(0x00AD));
+            line.replace(QChar::Nbsp, QLatin1Char(' '));
+            lines << line.simplified();
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestLanguage : public QObject
@@ -58,6 +80,7 @@ class TestLanguage : public QObject
     void switchingDuringARunChangesOnlyTheTexts();
     void puzzlePanelFollowsTheLanguage();
     void comparisonPictureFollowsTheLanguage();
+    void textPagesFollowTheLanguageAndFit();
 
   private:
     std::unique_ptr<TForm1> m_form;
@@ -252,6 +275,50 @@ void TestLanguage::comparisonPictureFollowsTheLanguage()
     QCoreApplication::processEvents();
     QCOMPARE(picture->shownFile(), german);
     QCOMPARE(shown(), drawn(german));
+// The information page says in German what it said as a picture, with WASP 17 b's swing computed;
+// a screen reader gets its text. In English every block of the three pages is translated and its
+// laid-out text fits its rectangle; back in German the open page is German again at once.
+void TestLanguage::textPagesFollowTheLanguageAndFit()
+{
+    TextPageWidget* pages[] = {m_form->ui.Image14, m_form->ui.Image15, m_form->ui.Image16};
+    QFile file(QStringLiteral(VELTRANO_INFORMATION_DE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString swing = QLocale(QLocale::German).toString(pages::kWasp17SwingOverK, 'f', 1);
+    const QStringList before = QString::fromUtf8(file.readAll())
+                                   .replace(QStringLiteral("%1"), swing)
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(paragraphs(m_form->ui.Image14), before);
+    QVERIFY(swing.contains(QRegularExpression(QStringLiteral("^[1-9],\\d$"))));
+    const QLabel* left = m_form->ui.Image14->texts().at(1);
+    QVERIFY(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(left))
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("Worum geht es?")));
+    std::map<const QLabel*, QString> german;
+    for (const TextPageWidget* page : pages)
+        for (const QLabel* text : page->texts())
+            german[text] = text->text();
+
+    language::apply(QStringLiteral("en"));
+    QCoreApplication::processEvents();
+    for (const TextPageWidget* page : pages)
+        for (const QLabel* text : page->texts()) {
+            const QString what = page->objectName() + QStringLiteral(": ") + text->text().left(60);
+            QVERIFY2(text->text() != german[text], qPrintable(what));
+            QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(what));
+        }
+    QVERIFY(paragraphs(m_form->ui.Image14)
+                .at(1)
+                .contains(QLocale(QLocale::English).toString(pages::kWasp17SwingOverK, 'f', 1) +
+                          QStringLiteral(" times as much")));
+    const QString sources = paragraphs(m_form->ui.Image16).join(QLatin1Char('\n'));
+    QVERIFY(sources.contains(QStringLiteral("(measurements, λ)")));
+    QVERIFY(!sources.contains(QStringLiteral("Geometrie")));
+
+    language::apply(QStringLiteral("de"));
+    QCoreApplication::processEvents();
+    for (const TextPageWidget* page : pages)
+        for (const QLabel* text : page->texts())
+            QCOMPARE(text->text(), german[text]);
 }
 
 QTEST_MAIN(TestLanguage)

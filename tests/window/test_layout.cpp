@@ -188,14 +188,14 @@ const std::vector<Control> kControls = {
     {"Button16", "QPushButton", "Panel10", {8, 146, 58, 25}, true, "Schritt", 13, true},
     {"Button17", "QPushButton", "Panel10", {71, 146, 58, 25}, true, "Vollbild", 13, true},
 
-    {"Image15", "PictureWidget", "Panel6", {48, 27, 426, 138}, true, "", 0, false},
+    {"Image15", "TextPageWidget", "Panel6", {48, 27, 426, 138}, true, "", 0, false},
     {"Button14", "QPushButton", "Panel6", {450, 27, 25, 25}, true, "X", 19, true},
 
-    {"Image16", "PictureWidget", "Panel7", {8, 0, 486, 201}, true, "", 0, false},
+    {"Image16", "TextPageWidget", "Panel7", {8, 0, 486, 201}, true, "", 0, false},
     {"Button15", "QPushButton", "Panel7", {496, 0, 25, 25}, true, "X", 19, true},
 
     {"Label5", "LabelWidget", "Panel3", {896, 712, 145, 16}, true, kAnyText, 13, false},
-    {"Image14", "PictureWidget", "Panel3", {64, 24, 980, 663}, true, "", 0, false},
+    {"Image14", "TextPageWidget", "Panel3", {64, 24, 980, 663}, true, "", 0, false},
     {"Button9", "QPushButton", "Panel3", {472, 700, 161, 25}, true, "Infobox schließen", 13, true},
     {"LanguageSwitch", "QLabel", "Panel3", {648, 700, 232, 25}, true, kAnyText, 13, true},
 };
@@ -567,9 +567,6 @@ void TestLayout::pictures_data()
     QTest::newRow("Image11") << "Image11" << QSize(425, 200) << false;
     QTest::newRow("Image12") << "Image12" << QSize(425, 205) << false;
     QTest::newRow("Image13") << "Image13" << QSize(425, 205) << false;
-    QTest::newRow("Image14") << "Image14" << QSize(980, 663) << false;
-    QTest::newRow("Image15") << "Image15" << QSize(426, 138) << false;
-    QTest::newRow("Image16") << "Image16" << QSize(486, 207) << false;
 }
 
 void TestLayout::pictures()

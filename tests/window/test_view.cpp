@@ -328,7 +328,7 @@ void TestView::drawnLinesSurviveTheInformationPage()
     QTest::mouseClick(m_form->ui.Button5, Qt::LeftButton); // "Info"
     QVERIFY(m_form->ui.Panel3->isVisible());
     QCOMPARE(at(shown(*m_form), 536 + 220, 8 + 145),
-             m_form->ui.Image14->picture().pixelColor(536 + 220 - 8 - 64, 8 + 145 - 8 - 24));
+             m_form->ui.Image14->grab().toImage().pixelColor(536 + 220 - 8 - 64, 8 + 145 - 8 - 24));
     // A stray line on the view while the page covers it is gone when the page closes.
     m_form->ui.PaintBox3->MoveTo(0, 500);
     m_form->ui.PaintBox3->LineTo(519, 500);
@@ -349,7 +349,8 @@ void TestView::tipThenSources()
     QTest::mouseClick(ui.Button13, Qt::LeftButton); // "Quellen" covers the tip
     QVERIFY(ui.Panel7->isVisible());
     QCOMPARE(at(shown(*m_form), 8 + 2, 536 + 10), QColor(0x3F, 0x3F, 0x3F));
-    QCOMPARE(at(shown(*m_form), 8 + 8 + 10, 536 + 10), ui.Image16->picture().pixelColor(10, 10));
+    QCOMPARE(at(shown(*m_form), 8 + 8 + 10, 536 + 10),
+             ui.Image16->grab().toImage().pixelColor(10, 10));
     QTest::mouseClick(ui.Button15, Qt::LeftButton); // its "X": the tip is still open
     QVERIFY(ui.Panel7->isHidden());
     QVERIFY(ui.Panel6->isVisible());
@@ -369,7 +370,7 @@ void TestView::informationOverTipAndSources()
     QVERIFY(ui.Panel3->isVisible());
     QCOMPARE(at(shown(*m_form), 8 + 2, 536 + 10), QColor(0x3F, 0x3F, 0x3F)); // Panel3's margin
     QCOMPARE(at(shown(*m_form), 300, 600),
-             ui.Image14->picture().pixelColor(300 - 8 - 64, 600 - 8 - 24));
+             ui.Image14->grab().toImage().pixelColor(300 - 8 - 64, 600 - 8 - 24));
     closeInformation();
     QVERIFY(ui.Panel6->isVisible());
     QVERIFY(ui.Panel7->isVisible());

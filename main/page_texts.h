@@ -1,13 +1,20 @@
 #pragma once
-// The German texts of the information page, the tip and the list of sources, in one place. They
-// are rich text (the subset QTextDocument lays out); soft hyphens (&shy;) in the long words keep
-// the justified lines from gaping.
+// The German texts of the information page, the tip and the list of sources, in one place for the
+// window and the web page; both show them translated (the translation files hold them in the
+// context "pages"). They are rich text in the subset that Qt's rich-text engine and a browser
+// both lay out alike; soft hyphens (&shy;) in the long words keep the justified lines from
+// gaping. %1 on the information page is WASP 17 b's largest swing over K, with one decimal.
 
-namespace pictures::texts
+#include "controller/texts.h"
+
+namespace pages
 {
 
+// The title is the effect's name, as the window's caption gives it.
+inline constexpr const char* kInformationTitle = VELTRANO_TEXT("Veltrano Effekt");
+
 // The information page, left column.
-inline constexpr const char* kInformationLeft =
+inline constexpr const char* kInformationLeft = VELTRANO_TEXT(
     "<p align=\"justify\"><b>Worum geht es?</b> Wenn ein Planet um einen Stern kreist, bewegt "
     "sich auch der Stern ein kleines Stück hin und her. Astronomen messen seine "
     "<b>Radial&shy;geschwindigkeit</b>: wie schnell er sich auf uns zu oder von uns weg bewegt. "
@@ -43,10 +50,10 @@ inline constexpr const char* kInformationLeft =
     "dunkler als seine Mitte. Weil von dort weniger Licht kommt, trägt er weniger zur gemessenen "
     "Geschwindigkeit bei. Das farbige Bild zeigt diesen Beitrag: Mit Rand&shy;verdunkelung werden "
     "die Farben zum Rand hin blasser, obwohl sich die Oberfläche dort nicht langsamer "
-    "bewegt.</p>";
+    "bewegt.</p>");
 
 // The information page, right column, above the two illustrations.
-inline constexpr const char* kInformationRight =
+inline constexpr const char* kInformationRight = VELTRANO_TEXT(
     "<p align=\"justify\"><b>Wie rechnet das Programm?</b> In jedem Zeitschritt addiert es die "
     "Rot- und die Blauwerte aller Bildpunkte, die der Planet verdeckt; der Unterschied der "
     "beiden Summen ist der nächste Punkt der Kurve.</p>"
@@ -73,21 +80,27 @@ inline constexpr const char* kInformationRight =
     "des Planeten an, von rechts aus gegen den Uhrzeiger&shy;sinn (0° bis 360°). Die "
     "Veröffentlichungen zählen von −180° bis 180°, mit umgekehrtem Vorzeichen, wenn die "
     "Stern&shy;mitte in Zugrichtung rechts vom Planeten liegt (XO-4b: 47° im Programm, "
-    "veröffentlicht −46,7°). Die Bilder nennen beide Werte.</p>";
+    "veröffentlicht −46,7°). Die Bilder nennen beide Werte.</p>");
 
-inline constexpr const char* kIllustrationPlain = "ohne Randverdunkelung";
-inline constexpr const char* kIllustrationLimb = "mit Randverdunkelung";
+inline constexpr const char* kIllustrationPlain = VELTRANO_TEXT("ohne Randverdunkelung");
+inline constexpr const char* kIllustrationLimb = VELTRANO_TEXT("mit Randverdunkelung");
 
-inline constexpr const char* kTip =
+inline constexpr const char* kTip = VELTRANO_TEXT(
     "<p style=\"margin-bottom:4px\"><b>Tipp: So legst du die Bahn des Planeten fest</b></p>"
-    "<ul style=\"margin-top:0px\">"
+    "<ul style=\"margin-top:0px; margin-left:-22px\">"
     "<li>Drücke auf dem gewünschten Startpunkt die linke Maustaste.</li>"
     "<li>Halte die linke Maustaste gedrückt.</li>"
     "<li>Ziehe die Maus bis zum gewünschten Endpunkt.</li>"
     "<li>Lass die linke Maustaste los.</li>"
     "<li>Klicke auf „START“.</li>"
-    "</ul>";
+    "</ul>");
 
-inline constexpr const char* kSourcesHeading = "Quellen der Bilder unter „Messwerte“";
+inline constexpr const char* kSourcesHeading =
+    VELTRANO_TEXT("Quellen der Bilder unter „Messwerte“");
 
-} // namespace pictures::texts
+// The German words of the citations' notes (in parentheses, "Messwerte, λ"), translated word by
+// word; the citations themselves stay as they were published.
+inline constexpr const char* kSourceWords[] = {VELTRANO_TEXT("Messwerte"),
+                                               VELTRANO_TEXT("Geometrie"), VELTRANO_TEXT("nach")};
+
+} // namespace pages

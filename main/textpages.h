@@ -1,0 +1,44 @@
+#pragma once
+// The window's text pages: the information page, the tip and the list of sources, as rich text on
+// white in the language in force. The text is laid out anew at every size the window is drawn at,
+// so it stays sharp when the layout is scaled; it can be selected and copied, and a screen reader
+// reads it. The two framed stars of the information page are drawn from the model's star pictures.
+
+#include <QLabel>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class TextPageWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Page page READ page WRITE setPage)
+
+  public:
+    enum Page { Information, Tip, Sources };
+    Q_ENUM(Page)
+
+    explicit TextPageWidget(QWidget* parent = nullptr);
+
+    Page page() const { return m_page; }
+    void setPage(Page page);
+
+    // The page's blocks of text, each in its own rectangle of the page.
+    QList<QLabel*> texts() const { return m_texts; }
+
+    // A page's text in the language in force, as rich text: what the window shows.
+    static QString html(Page page, int part = 0);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QLabel* addText(const QRect& bounds, int pixelSize, bool bold, Qt::Alignment alignment);
+    void build();
+    void fill();
+
+    Page m_page = Information;
+    QList<QLabel*> m_texts;
+    QList<QWidget*> m_parts;
+};
