@@ -36,6 +36,9 @@ inline int pointsToPixels(double points)
 // line fits when its width in the front end's face, times this factor, fits the label.
 inline constexpr double kLayoutFaceWidth = 1.1;
 
+// A finger held still this long on the curve panel opens its menu, as a right click does.
+inline constexpr int kLongPressMillis = 600;
+
 // The curve panel's menu (a right click, or a finger held still), in this order.
 enum class CurveMenuEntry {
     SaveCurvePicture,

@@ -1,6 +1,7 @@
 #pragma once
 // The paint box of the layout: a transparent surface that keeps the lines the program draws.
 
+#include "controller/front_end.h"
 #include "controller/line_layer.h"
 
 #include <QColor>
@@ -47,8 +48,9 @@ class PaintBoxWidget : public QWidget
     // What has been drawn and is kept: transparent where nothing was drawn.
     QImage layer() const;
 
-    // A finger held still on the box for kHoldTime asks for its menu, as a right click does.
-    static constexpr int kHoldTime = 600; // milliseconds
+    // A finger held still on the box for kHoldTime milliseconds asks for its menu, as a right
+    // click does.
+    static constexpr int kHoldTime = controller::kLongPressMillis;
     void setLongPressOpensMenu(bool on);
     // A finger is down and has not moved: the menu opens when the hold's time is over.
     bool holdPending() const { return m_holdTimer.isActive(); }

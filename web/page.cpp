@@ -8,6 +8,8 @@
 #include "controller/front_end.h"
 #include "controller/line_layer.h"
 #include "controller/window.h"
+#include "model/stepper.h"
+#include "model/transit_state.h"
 #include "page_events.h"
 
 #include <algorithm>
@@ -164,8 +166,8 @@ class PageControls final : public controller::Controls
   public:
     PageControls()
     {
-        m_curve.resize(440, 280);
-        m_path.resize(520, 520);
+        m_curve.resize(model::kCurvePanelWidth, model::kCurvePanelHeight);
+        m_path.resize(model::kViewSize, model::kViewSize);
         page_share_memory();
         for (int i = 0; i < controller::kControlCount; ++i) {
             const Control c = static_cast<Control>(i);

@@ -15,7 +15,7 @@ var VeltranoPage = (function () {
 
   // A long press: how long a finger stays still, and the clock that times it (the tests stand in
   // for the clock).
-  P.holdTime = 600;
+  P.holdTime = Shared.longPressMillis;
   P.later = (ms, f) => setTimeout(f, ms);
 
   P.queue = [];
@@ -276,11 +276,11 @@ var VeltranoPage = (function () {
     ctx.textBaseline = "top";
     ctx.fillText(el.textContent, x + el.offsetLeft, y + el.offsetTop);
   };
-  // The curve panel in its own 440 x 280 pixels: the white panel, the curve layer, the heading.
+  // The curve panel in its own pixels: the white panel, the curve layer, the heading.
   const curvePicture = () => {
-    const c = canvas(440, 280);
+    const c = canvas(Shared.curveWidth, Shared.curveHeight);
     const ctx = c.getContext("2d");
-    panel(ctx, 0, 0, 440, 280, "#ffffff");
+    panel(ctx, 0, 0, c.width, c.height, "#ffffff");
     ctx.drawImage($("PaintBox2"), 0, 0);
     label(ctx, "Label8", 0, 0);
     return c;

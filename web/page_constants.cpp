@@ -6,6 +6,7 @@
 
 #include "controller/front_end.h"
 #include "controller/window.h"
+#include "model/stepper.h"
 #include "page_events.h"
 
 #include <cstdio>
@@ -59,6 +60,9 @@ int main(int argc, char** argv)
             field("layoutHeight", std::to_string(controller::kLayoutHeight)),
             field("layoutPixelsPerInch", std::to_string(controller::kLayoutPixelsPerInch)),
             field("layoutFaceWidth", std::to_string(controller::kLayoutFaceWidth)),
+            field("curveWidth", std::to_string(model::kCurvePanelWidth)),
+            field("curveHeight", std::to_string(model::kCurvePanelHeight)),
+            field("longPressMillis", std::to_string(controller::kLongPressMillis)),
             field("event", "{" + events + "}"),
             field("key",
                   object({field("P", number(Key::P)), field("S", number(Key::S)),
