@@ -275,6 +275,8 @@ void TestLanguage::comparisonPictureFollowsTheLanguage()
     QCoreApplication::processEvents();
     QCOMPARE(picture->shownFile(), german);
     QCOMPARE(shown(), drawn(german));
+}
+
 // The information page says in German what it said as a picture, with WASP 17 b's swing computed;
 // a screen reader gets its text. In English every block of the three pages is translated and its
 // laid-out text fits its rectangle; back in German the open page is German again at once.
