@@ -226,8 +226,8 @@ class PageControls final : public controller::Controls
     void lineTo(Control box, int x, int y) override
     {
         Layer& l = layer(box);
-        const std::uint32_t pen = 0xFF000000u | (std::uint32_t{l.pen.b} << 16) |
-                                  (std::uint32_t{l.pen.g} << 8) | l.pen.r;
+        const std::uint32_t pen =
+            0xFF000000u | (std::uint32_t{l.pen.b} << 16) | (std::uint32_t{l.pen.g} << 8) | l.pen.r;
         const controller::PixelRect changed = l.penAt.lineTo(x, y, [&](int px, int py) {
             l.pixels[static_cast<std::size_t>(py) * l.width + px] = pen;
         });

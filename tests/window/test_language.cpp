@@ -15,8 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgRenderer>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTextDocument>
 #include <QtTest>
 #include <map>
