@@ -28,6 +28,7 @@ make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css --
 
 import argparse
 import base64
+import glob
 import hashlib
 import html
 import json
