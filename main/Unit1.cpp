@@ -600,6 +600,26 @@ class FieldKeys final : public QObject
     controller::Window& m_behaviour;
     Control m_field;
 };
+
+// A label with links takes the press on a link without accepting it (only selectable text
+// accepts it). In the window the release still reaches the label; in full screen the view passes
+// the release only to a control that accepted the press, and the link would never be followed.
+// So the label's press counts as accepted.
+class LinkPresses final : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return QObject::eventFilter(watched, event);
+        watched->event(event); // the label's own handling: it notes the link under the mouse
+        event->accept();
+        return true;
+    }
+};
 } // namespace
 
 void TForm1::connectHandlers()
@@ -631,6 +651,7 @@ void TForm1::connectHandlers()
     connect(save, &QShortcut::activated, this, [b] { b->SaveCurvePictureClick(false); });
     connect(ui.LanguageSwitch, &QLabel::linkActivated, this,
             [](const QString& code) { language::apply(code); });
+    ui.LanguageSwitch->installEventFilter(new LinkPresses(ui.LanguageSwitch));
     connectKeys();
 }
 

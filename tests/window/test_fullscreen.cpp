@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 class TestFullScreen : public QObject
 {
@@ -43,7 +44,8 @@ class TestFullScreen : public QObject
     void enter();
     // A click on a control where it shows: on the control in the window, on its place in the
     // scaled view in full screen.
-    void clickOn(QWidget* control);
+    // A click on the control, at its centre unless the point is given.
+    void clickOn(QWidget* control, std::optional<QPoint> where = std::nullopt);
     // The keys as the keyboard gives them: to the window, which passes them to its focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -214,24 +216,28 @@ void TestFullScreen::keysSwitchAndEverythingStillRuns()
     QVERIFY(!m_form->scaledView());
 }
 
-// Shown through the view the information page is no longer the form's child; a change of
-// language reaches it all the same.
+// Shown through the view the information page is no longer the form's child; a click on
+// "English" in the switch reaches it all the same.
 void TestFullScreen::textPagesFollowTheLanguage()
 {
     enter();
     m_form->ui.Button5->click(); // "Info"
     const QLabel* title = m_form->ui.Image14->texts().at(0);
     QCOMPARE(title->text(), QStringLiteral("Veltrano Effekt"));
-    emit m_form->ui.LanguageSwitch->linkActivated(QStringLiteral("en"));
+    const QFontMetrics metrics(m_form->ui.LanguageSwitch->font());
+    clickOn(m_form->ui.LanguageSwitch,
+            QPoint(metrics.horizontalAdvance(QStringLiteral("Deutsch | ")) +
+                       metrics.horizontalAdvance(QStringLiteral("English")) / 2,
+                   m_form->ui.LanguageSwitch->height() / 2));
     QTRY_COMPARE(title->text(), QStringLiteral("The Veltrano Effect"));
     QCOMPARE(m_form->ui.Button9->text(), QStringLiteral("Close info box"));
     language::apply(QStringLiteral("de"));
     QTRY_COMPARE(title->text(), QStringLiteral("Veltrano Effekt"));
 }
 
-void TestFullScreen::clickOn(QWidget* control)
+void TestFullScreen::clickOn(QWidget* control, std::optional<QPoint> where)
 {
-    const QPoint centre(control->width() / 2, control->height() / 2);
+    const QPoint centre = where.value_or(QPoint(control->width() / 2, control->height() / 2));
     if (!m_form->scaledView()) {
         QTest::mouseClick(control, Qt::LeftButton, {}, centre);
         return;
