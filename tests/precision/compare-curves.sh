@@ -62,28 +62,38 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-differ=0
-referenceNs=0
-candidateNs=0
-for run in "${runs[@]}"; do
-    IFS='|' read -r -a args <<<"$run"
-    t0=$(date +%s%N)
-    "${reference[@]}" "${args[@]}" >"$work/ref" 2>"$work/ref.err"
-    refStatus=$?
-    t1=$(date +%s%N)
-    "${candidate[@]}" "${args[@]}" >"$work/cand" 2>"$work/cand.err"
-    candStatus=$?
-    t2=$(date +%s%N)
-    referenceNs=$((referenceNs + t1 - t0))
-    candidateNs=$((candidateNs + t2 - t1))
-    if [[ $refStatus -ne $candStatus ]] || ! cmp -s "$work/ref" "$work/cand" ||
-        ! cmp -s "$work/ref.err" "$work/cand.err"; then
-        echo "differs: ${args[*]} (status $refStatus against $candStatus)"
-        diff "$work/ref" "$work/cand" | head -5
-        differ=$((differ + 1))
-    fi
-done
+# Two lanes side by side, one per core of the CI machine: lane L takes runs L, L + 2, ...
+lane() {
+    local first=$1 differ=0 referenceNs=0 candidateNs=0 i refStatus candStatus t0 t1 t2
+    local dir="$work/$first"
+    mkdir -p "$dir"
+    for ((i = first; i < ${#runs[@]}; i += 2)); do
+        IFS='|' read -r -a args <<<"${runs[i]}"
+        t0=$(date +%s%N)
+        "${reference[@]}" "${args[@]}" >"$dir/ref" 2>"$dir/ref.err"
+        refStatus=$?
+        t1=$(date +%s%N)
+        "${candidate[@]}" "${args[@]}" >"$dir/cand" 2>"$dir/cand.err"
+        candStatus=$?
+        t2=$(date +%s%N)
+        referenceNs=$((referenceNs + t1 - t0))
+        candidateNs=$((candidateNs + t2 - t1))
+        if [[ $refStatus -ne $candStatus ]] || ! cmp -s "$dir/ref" "$dir/cand" ||
+            ! cmp -s "$dir/ref.err" "$dir/cand.err"; then
+            echo "differs: ${args[*]} (status $refStatus against $candStatus)"
+            diff "$dir/ref" "$dir/cand" | head -5
+            differ=$((differ + 1))
+        fi
+    done
+    echo "$differ $referenceNs $candidateNs" >"$dir/sums"
+}
+lane 0 &
+lane 1 &
+wait
+read -r d0 r0 c0 <"$work/0/sums"
+read -r d1 r1 c1 <"$work/1/sums"
+differ=$((d0 + d1))
 n=${#runs[@]}
-echo "$n runs compared, $differ differ; per run: reference $((referenceNs / n / 1000000)) ms," \
-    "candidate $((candidateNs / n / 1000000)) ms"
+echo "$n runs compared (two at a time), $differ differ; per run: reference" \
+    "$(((r0 + r1) / n / 1000000)) ms, candidate $(((c0 + c1) / n / 1000000)) ms"
 [[ $differ -eq 0 ]]
