@@ -50,6 +50,8 @@ var VeltranoLanguage = (function (page) {
       link.addEventListener("click", (e) => {
         e.preventDefault();
         L.apply(code);
+        // The program shows its own lines again (numbers, the puzzle's task) in the new language.
+        page.push([VeltranoShared.event.languageChange, 0]);
       });
       box.appendChild(link);
     });

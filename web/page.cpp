@@ -421,6 +421,8 @@ bool PageControls::wellFormed(const std::array<int, 5>& e)
     case EventKind::FieldEnter:
     case EventKind::FieldEscape:
         return control(ControlEvent::Enter);
+    case EventKind::LanguageChange:
+        return true;
     }
     return false;
 }
@@ -481,6 +483,9 @@ void PageControls::dispatch(const std::array<int, 5>& e)
         break;
     case EventKind::FieldEscape:
         w.EditEscape(control);
+        break;
+    case EventKind::LanguageChange:
+        w.LanguageChange();
         break;
     case EventKind::Save:
         controller::chooseCurveMenuEntry(w, static_cast<controller::CurveMenuEntry>(e[1]));

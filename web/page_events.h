@@ -14,7 +14,8 @@
     X(KeyPress, keyPress, 8)        /* a = controller::Key */ \
     X(Save, save, 9)                /* a = controller::CurveMenuEntry */ \
     X(FieldEnter, fieldEnter, 10)   /* a = input field: Enter applies what was typed there */ \
-    X(FieldEscape, fieldEscape, 11) /* a = input field: Escape leaves it with its old text */
+    X(FieldEscape, fieldEscape, 11) /* a = input field: Escape leaves it with its old text */ \
+    X(LanguageChange, languageChange, 12) /* a = 0: the user chose another language */
 // clang-format on
 
 enum class EventKind {

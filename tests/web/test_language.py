@@ -2,7 +2,7 @@
 English with the window's words, the information page and the list of sources are English text,
 an example shows its numbers with a decimal point and its measured data in the English comparison
 plot, the puzzle panel's lines are English, and "Deutsch" on the information page switches back at
-once, the open page and the plot too.
+once, the open page, the plot and the puzzle panel's lines too.
 
 test_language.py BUILD_WEB_DIR
 """
@@ -90,6 +90,8 @@ def main():
         d.find_element("id", "Button5").click()  # Info
         d.find_element("css selector", "#LanguageSwitch a").click()
         expect("switched back", text("Button9"), "Infobox schließen")
+        until(lambda: text("Label16").startswith("Rätsel "), "puzzle task in German at once")
+        expect("puzzle's second line in German", text("Label17"), "Zeichne eine Bahn oder tippe b und λ ein, dann START.")
         expect_match("information page in German", text("Image14"),
                      r"^Veltrano Effekt\s*Worum geht es\?.*WASP\s17\sb: \d,\d-mal so viel")
         expect("page language", js("return document.documentElement.lang"), "de")
