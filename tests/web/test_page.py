@@ -233,7 +233,9 @@ class Page:
         self.engine.key(key)
 
     def type_into(self, name, text):
-        """Types text into a field and presses Enter, the same way in every engine."""
+        """Types text into a field and presses Enter, the same way in every engine, and waits until
+        the program has taken the Enter, as a user's next keys come after it: what the program
+        writes back into the fields must not meet text typed ahead of it."""
         self.js("""
             const field = document.getElementById(arguments[0]);
             field.focus();
@@ -241,6 +243,7 @@ class Page:
             field.dispatchEvent(new Event("input", { bubbles: true }));
             field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
         """, name, text)
+        self.until(lambda: self.js("return VeltranoPage.queue.length") == 0, what="Enter in " + name)
 
     def close_information(self):
         self.click("Button9")
