@@ -94,7 +94,7 @@ EM_JS(int, page_translation_size, (const char* text, int length),
       { return lengthBytesUTF8(VeltranoLanguage.tr(UTF8ToString(text, length))); });
 EM_JS(void, page_translate, (const char* text, int length, char* out, int capacity),
       { stringToUTF8(VeltranoLanguage.tr(UTF8ToString(text, length)), out, capacity); });
-EM_JS(void, page_step, (), { if (VeltranoPage.stepTimes) VeltranoPage.stepTimes.push(performance.now()); });
+EM_JS(void, page_step, (), { VeltranoPage.stepTaken(); });
 EM_JS(void, page_status, (int depth, int steps, int idle, double starMs, double runMs),
       { VeltranoPage.status(depth, steps, idle, starMs, runMs); });
 // clang-format on

@@ -69,10 +69,17 @@ var VeltranoPage = (function () {
   };
   // ms < 0: until an event comes; 0: one turn of the task queue; else until an event or the
   // time. A timed sleep resumes the program from its own timer's task, without a second task,
-  // and at most once a display frame (P.wakeGap ms): the steps that are due by then are taken
-  // together, on their schedule.
-  P.wakeGap = 15;
+  // and a wake that took steps is followed by the next at most every P.wakeGap ms: the steps
+  // that are due by then are taken together, on their schedule ("schnell" has one every 2.5 ms).
+  // A wake that came before its step was due (a timer runs to whole milliseconds, and Firefox's
+  // clock counts in whole milliseconds) took none, and the rest of the wait is not held back.
+  P.wakeGap = 8;
   let wokenAt = -1e9;
+  let stepped = false;
+  P.stepTaken = () => {
+    stepped = true;
+    if (P.stepTimes) P.stepTimes.push(performance.now());
+  };
   P.sleep = function (ms, wakeUp) {
     if (ms === 0 || P.queue.length > 0 || (ms > 0 && ms < 0.5)) {
       resumeSoon(wakeUp);
@@ -88,11 +95,12 @@ var VeltranoPage = (function () {
     waiter = wake;
     if (ms > 0) {
       const now = performance.now();
-      const until = Math.max(now + ms, wokenAt + P.wakeGap);
+      const until = stepped ? Math.max(now + ms, wokenAt + P.wakeGap) : now + ms;
       timer = setTimeout(() => {
         if (waiter !== wake) return;
         waiter = null;
         wokenAt = performance.now();
+        stepped = false;
         wakeUp();
       }, Math.round(until - now)); // to the nearest millisecond
     }

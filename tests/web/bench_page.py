@@ -4,7 +4,9 @@ the machine's load (`uptime`) when it was taken:
   idle moment (star pictures made, star view and path shown);
 - a paced run of the start-up path at each tempo: the crossing (first to last step) against the
   nominal one, the step interval's median and 99th percentile, and at "normal" the processor
-  time of all the browser's processes (user + system, from /proc) over the run;
+  time of all the browser's processes (user + system, from /proc) over the run, beside it the
+  same for a run that shows nothing (the steps alone) and for a page that shows nothing but a
+  change at the page's frame rate (the engine alone);
 - a run at "sofort" (START to the run's end), and the sizes of the page and its wasm.
 The window's figures on the same machine come from `make bench`.
 
@@ -56,6 +58,41 @@ def percentile(values, p):
     return v[min(len(v) - 1, int(round(p / 100 * (len(v) - 1))))]
 
 
+def share(e, seconds, start=None):
+    """The processor share of all the browser's processes over seconds after start()."""
+    processes = e.processes()
+    cpu0, wall0 = cpu_seconds(processes), time.monotonic()
+    if start:
+        start()
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(processes) - cpu0) / (time.monotonic() - wall0)
+
+
+def steps_alone(e, seconds):
+    """A paced run at "normal" whose marker and curve the page does not show: what the program's
+    steps and wakes cost, without the frames."""
+    e.js("VeltranoPage.layerChanged = () => {}; VeltranoPage.setBounds = () => {};")
+    cost = share(e, seconds * 0.95, lambda: e.click("Button3"))
+    until(lambda: e.js("return VeltranoPage.state.idle"))
+    e.click("Button4")
+    return cost
+
+
+def frame_floor(e, url, gap, seconds):
+    """The least the engine spends on showing a change every gap ms (tests/web/frame_floor.html:
+    one dot moved, a few pixels of a canvas), which no page that shows a run at that rate goes
+    below. The benchmark's page is opened again afterwards."""
+    e.open("file://%s#%g" % (os.path.join(os.path.dirname(os.path.abspath(__file__)), "frame_floor.html"), gap),
+           1121, 745)
+    time.sleep(1)
+    cost = share(e, seconds * 0.95)
+    e.open(url, 1121, 745)
+    until(lambda: e.js("return VeltranoPage.state.ready && VeltranoPage.state.idle"))
+    e.click("Button9")
+    e.click("RadioButton12")
+    return cost
+
+
 def bench(name, web_dir):
     e = engines.start(name)
     url = engines.page_url(web_dir)
@@ -75,6 +112,7 @@ def bench(name, web_dir):
         print("  load to first painted frame %6.0f ms, to the program ready %6.0f ms   (medians of %d loads)"
               % (statistics.median(paint), statistics.median(readies), LOADS))
         e.click("Button9")
+        gap = e.js("return VeltranoPage.frameGap")
         for tempo, radio, interval in TEMPI:
             e.click(radio)
             until(lambda: e.js("return document.getElementById(arguments[0] + '-input').checked", radio))
@@ -98,6 +136,9 @@ def bench(name, web_dir):
                     100 * cpu / wall, cpu, wall, load())
             print(line)
             e.click("Button4")  # Löschen
+            if tempo == "normal":
+                print("           of it the steps alone (nothing shown) %.1f %%; the engine alone showing a change"
+                      " every %.0f ms %.1f %%" % (steps_alone(e, nominal), gap, frame_floor(e, url, gap, nominal)))
         e.click("RadioButton14")
         run_ms = []
         for i in range(3):

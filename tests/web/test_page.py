@@ -467,6 +467,34 @@ class Page:
         self.assertEqual(self.state()["steps"], 1123)
         self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
 
+    def test_vollbild_enters_and_leaves_full_screen_again_and_again(self):
+        if self.ENGINE == "firefox":
+            # Headless or under Xvfb, driven through WebDriver BiDi, Firefox ESR refuses every
+            # request, even one made in a click's own handler.
+            self.skipTest("Firefox refuses full screen to a driven window")
+        self.open()
+        self.close_information()
+        # WebKit changes fullscreenElement when a change begins and tells the change when it has
+        # ended; a request before then is lost. A user's next click comes after the change.
+        self.js("window.fullScreenShown = null; document.addEventListener('fullscreenchange',"
+                " () => (window.fullScreenShown = document.fullscreenElement !== null));")
+        full = lambda: self.js("return window.fullScreenShown")  # noqa: E731
+        for turn in range(2):  # a second full screen once ended the desktop program
+            self.click("Button17")
+            self.until(full, 5, "full screen, turn %d" % turn)
+            self.click("Button17")
+            self.until(lambda: full() is False, 5, "full screen left, turn %d" % turn)
+        # The browser leaves it on its own (its Escape; a driver's Escape hangs WebKit's driver in
+        # full screen), and the next Vollbild enters it again.
+        self.click("Button17")
+        self.until(full, 5, "full screen before the browser leaves it")
+        self.js("document.exitFullscreen()")
+        self.until(lambda: full() is False, 5, "full screen left by the browser")
+        self.click("Button17")
+        self.until(full, 5, "full screen after Escape")
+        self.click("Button3")  # the run goes on in full screen
+        self.until(lambda: self.state()["steps"] >= 3, 10, "a run in full screen")
+
     def test_served_over_http_it_installs_and_works_without_the_server(self):
         handler = functools.partial(QuietHandler, directory=WEB_DIR)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
