@@ -8,6 +8,8 @@ the machine's load (`uptime`) when it was taken:
   same for a run that shows nothing (the steps alone) and for a page that shows nothing but a
   change at the page's frame rate (the engine alone);
 - a run at "sofort" (START to the run's end), and the sizes of the page and its wasm.
+WebKitGTK is measured twice: compositing its frames with GL (in software under Xvfb), and
+drawing without compositing, as it does where GL does not work.
 The window's figures on the same machine come from `make bench`.
 
 bench_page.py BUILD_WEB_DIR [ENGINE ...]   (all three when none is named)
@@ -93,13 +95,13 @@ def frame_floor(e, url, gap, seconds):
     return cost
 
 
-def bench(name, web_dir):
+def bench(name, web_dir, label=None):
     e = engines.start(name)
     url = engines.page_url(web_dir)
     state = lambda: e.js("return VeltranoPage.state")  # noqa: E731
     ready = lambda: e.js("return VeltranoPage.state.ready && VeltranoPage.state.idle")  # noqa: E731
     try:
-        print("%s (load %s)" % (name, load()))
+        print("%s (load %s)" % (label or name, load()))
         paint, readies = [], []
         for _ in range(LOADS):
             e.open(url, 1121, 745)
@@ -161,6 +163,12 @@ def main():
     print("  index.html (everything embedded) %.1f kB, of it the wasm %.1f kB before base64" % (page / 1000, wasm / 1000))
     for name in names:
         bench(name, web_dir)
+        if name == "webkit":
+            # Under Xvfb WebKitGTK composites its frames with GL in software, the dearest way there
+            # is; without a working GL it draws without compositing, as here.
+            os.environ["WEBKIT_DISABLE_COMPOSITING_MODE"] = "1"
+            bench(name, web_dir, "webkit without GL compositing")
+            del os.environ["WEBKIT_DISABLE_COMPOSITING_MODE"]
 
 
 if __name__ == "__main__":
