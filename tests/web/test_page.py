@@ -491,7 +491,7 @@ class Page:
         self.js("document.exitFullscreen()")
         self.until(lambda: full() is False, 5, "full screen left by the browser")
         self.click("Button17")
-        self.until(full, 5, "full screen after Escape")
+        self.until(full, 5, "full screen again after the browser left it")
         self.click("Button3")  # the run goes on in full screen
         self.until(lambda: self.state()["steps"] >= 3, 10, "a run in full screen")
 
