@@ -10,6 +10,7 @@
 #include "model/geometry.h"
 #include "model/picture.h"
 #include "model/puzzle.h"
+#include "model/scales.h"
 #include "model/stepper.h"
 #include "model/transit_state.h"
 
@@ -56,6 +57,8 @@ constexpr int kSpeedMax = 100;
 // darkening on).
 constexpr int kDefaultRadius = model::kExamplePlanetRadius;
 constexpr int kDefaultSpeed = model::kExampleSpeedPercent;
+// v sin i for --units, km/s: above 0, at most what the fastest stars reach.
+constexpr double kVsiniMax = 1000;
 
 // The language of the messages: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set
 // names it ("en_GB.UTF-8", "en:de"); a language without a translation file, and none at all, is
@@ -125,15 +128,19 @@ struct Options {
     std::optional<std::string> viewFile;
     std::optional<int> puzzle;
     bool listExamples = false;
+    bool units = false;
+    std::optional<double> vsini; // km/s
 };
 
-// What an option takes after its name: nothing, a text, or whole numbers within a range.
-enum class Takes { Nothing, Text, Numbers };
+// What an option takes after its name: nothing, a text, whole numbers within a range, or one
+// decimal number (v sin i).
+enum class Takes { Nothing, Text, Numbers, Decimal };
 
 // The value an option was given, read as the option's row says.
 struct Value {
     std::string text;
     std::vector<int> numbers;
+    double decimal = 0;
 };
 
 // One option: its name, the name of its value and its help in the usage, how its value is read
@@ -172,6 +179,10 @@ const OptionRow kOptions[] = {
     {"--puzzle", "N", texts::kHelpPuzzle, Takes::Numbers, 1, model::kPuzzleMin,
      model::kPuzzleMax, texts::kTheNumber, texts::kTheValue, false,
      [](Options& o, Value& v) { o.puzzle = v.numbers[0]; }},
+    {"--units", nullptr, texts::kHelpUnits, Takes::Nothing, 0, 0, 0, nullptr, nullptr, false,
+     [](Options& o, Value&) { o.units = true; }},
+    {"--vsini", "KM_S", texts::kHelpVsini, Takes::Decimal, 0, 0, 0, nullptr, texts::kTheValue,
+     false, [](Options& o, Value& v) { o.vsini = v.decimal; }},
     {"--list-examples", nullptr, texts::kHelpListExamples, Takes::Nothing, 0, 0, 0, nullptr,
      nullptr, false, [](Options& o, Value&) { o.listExamples = true; }},
     {"--help", nullptr, texts::kHelpHelp, Takes::Nothing, 0, 0, 0, nullptr, nullptr, false,
@@ -233,6 +244,32 @@ std::optional<int> parseInt(std::string_view text, std::string_view option, std:
     return value;
 }
 
+// v sin i as a user writes it: digits, perhaps a point or a comma and more digits ("18.54",
+// "18,54"), above 0 and at most kVsiniMax.
+std::optional<double> parseVsini(std::string_view text, std::string_view option, std::string& error)
+{
+    const std::size_t separator = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, separator);
+    const std::string_view fraction =
+        separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(whole) || (separator != std::string_view::npos && !digits(fraction))) {
+        error = tr(texts::kNotADecimal, {text, option});
+        return std::nullopt;
+    }
+    std::string c(text);
+    if (separator != std::string_view::npos)
+        c[separator] = '.';
+    const double value = std::strtod(c.c_str(), nullptr);
+    if (!(value > 0 && value <= kVsiniMax)) {
+        error = tr(texts::kVsiniOutOfRange, {text});
+        return std::nullopt;
+    }
+    return value;
+}
+
 bool inRange(int value, int low, int high, const char* what, std::string& error)
 {
     if (value >= low && value <= high)
@@ -268,6 +305,17 @@ std::optional<Value> takeValue(const OptionRow& row, const std::vector<std::stri
         }
         value.text = std::string(*text);
     }
+    if (row.takes == Takes::Decimal) {
+        const auto text = next();
+        if (!text) {
+            error = tr(texts::kMissing, {row.name, tr(row.missing)});
+            return std::nullopt;
+        }
+        const auto decimal = parseVsini(*text, row.name, error);
+        if (!decimal)
+            return std::nullopt;
+        value.decimal = *decimal;
+    }
     for (int n = 0; row.takes == Takes::Numbers && n < row.count; ++n) {
         const auto text = next();
         if (!text) {
@@ -283,10 +331,11 @@ std::optional<Value> takeValue(const OptionRow& row, const std::vector<std::stri
 }
 
 // What the options say together: one of --path and --example, --puzzle and --list-examples
-// alone, a path with a direction, an example that exists.
+// alone, a path with a direction, an example that exists, --units on a path with a v sin i.
 std::string checkTogether(const Options& o)
 {
-    const bool run = o.path || o.example || o.radius || o.limb || o.speed || o.viewFile;
+    const bool run =
+        o.path || o.example || o.radius || o.limb || o.speed || o.viewFile || o.units || o.vsini;
     if (o.puzzle)
         return run || o.listExamples ? tr(texts::kStandsAlone, {"--puzzle"}) : "";
     if (o.listExamples)
@@ -299,6 +348,10 @@ std::string checkTogether(const Options& o)
         return tr(texts::kNoDirection);
     if (o.example && !model::findByCaption(*o.example))
         return tr(texts::kUnknownExample, {*o.example, exampleNames()});
+    if (o.vsini && !o.units)
+        return tr(texts::kVsiniWithoutUnits);
+    if (o.units && o.path && !o.vsini)
+        return tr(texts::kUnitsNeedVsini);
     return "";
 }
 
@@ -618,7 +671,26 @@ int main(int argc, char** argv)
                                   o.speed.value_or(kDefaultSpeed))
                 : model::makeStarPicture(model::StarKind::Plain);
 
-    const std::string text = model::stepTable(model::runUninterrupted(state, view));
+    const std::vector<model::StepRecord> rows = model::runUninterrupted(state, view);
+    std::string text;
+    if (o.units) {
+        // For an example the hours its record gives and its v sin i (unless one is given); for a
+        // path the star radii its planet travels, and the v sin i given.
+        const model::StarKind kind = limb ? model::StarKind::LimbDarkened : model::StarKind::Plain;
+        const model::CatalogueEntry* example =
+            o.example ? model::findByCaption(*o.example) : nullptr;
+        model::UnitScale units{};
+        units.timeColumn = example ? model::kHoursColumn : model::kRadiiColumn;
+        units.timePerStep =
+            example ? model::hoursPerStep(*example->published) : model::kStarRadiiPerStep;
+        units.midStep = model::midTransitStep(state.StartX, state.StartY, state.EndX, state.EndY,
+                                              model::starDiscCentre(kind, rebuilt));
+        units.vsiniKms = o.vsini ? *o.vsini : example->published->vsiniKms.value;
+        units.kind = kind;
+        text = model::stepTable(rows, units);
+    } else {
+        text = model::stepTable(rows);
+    }
 
     if (o.viewFile && !namePassable(*o.viewFile, lossy)) {
         complain(tr(texts::kOnlyUtf8Names, {*o.viewFile}));

@@ -11,7 +11,7 @@ namespace veltrano_curve
 // The usage, before the options and after them (%1: the examples' names).
 inline constexpr const char* kUsageHead = VELTRANO_TEXT(
     "Aufruf: veltrano-curve (--path SX SY EX EY | --example NAME) [--radius R] [--limb]\n"
-    "                      [--speed P] [--write-view DATEI]\n"
+    "                      [--speed P] [--write-view DATEI] [--units [--vsini KM_S]]\n"
     "       veltrano-curve --puzzle N\n"
     "       veltrano-curve --list-examples\n"
     "       veltrano-curve --help\n"
@@ -19,7 +19,8 @@ inline constexpr const char* kUsageHead = VELTRANO_TEXT(
     "Rechnet einen Transit ohne Unterbrechung durch, Schritt für Schritt wie nach START im\n"
     "Fenster, und schreibt je Schritt eine CSV-Zeile auf die Standardausgabe:\n"
     "  step,planet_x,planet_y,red_sum,blue_sum,w,curve_x,curve_y\n"
-    "von Schritt 1 bis zum ersten Schritt, dessen Planetenmitte außerhalb von 0..520 liegt.\n");
+    "von Schritt 1 bis zum ersten Schritt, dessen Planetenmitte außerhalb von 0..520 liegt.\n"
+    "Mit --units folgen zwei Spalten in physikalischen Einheiten (siehe dort).\n");
 inline constexpr const char* kUsageTail = VELTRANO_TEXT(
     "Genau eine der Angaben --path und --example ist nötig. Ohne --limb, --speed und\n"
     "--example ist die Sternansicht das Sternbild selbst, wie beim Programmstart (Mitte\n"
@@ -56,6 +57,17 @@ inline constexpr const char* kHelpPuzzle =
                   "verborgene Bahn als Zeile \"# puzzle,N,SX,SY,EX,EY\", dann die\n"
                   "Schritte ihres Laufs mit den Einstellungen der Beispiele;\n"
                   "steht allein.");
+inline constexpr const char* kHelpUnits =
+    VELTRANO_TEXT("hängt zwei Spalten an: die Zeit seit der Transitmitte, time_h in\n"
+                  "Stunden (Umlauf aus dem Datensatz des Beispiels) oder bei --path\n"
+                  "time_radii in Sternradien Weg des Planeten, und anomaly_m_s, die\n"
+                  "Anomalie der Radialgeschwindigkeit in m/s (Planet und Stern der\n"
+                  "Simulation, ohne Umrechnung auf die Größe des echten Planeten).\n"
+                  "Transitmitte ist der Schritt, der der Sternmitte am nächsten ist.");
+inline constexpr const char* kHelpVsini =
+    VELTRANO_TEXT("v sin i des Sterns in km/s für --units, z. B. 18.54, größer als 0\n"
+                  "und höchstens 1000; bei --path nötig, bei --example statt des\n"
+                  "Werts des Beispiels.");
 inline constexpr const char* kHelpListExamples =
     VELTRANO_TEXT("schreibt die Namen der Beispiele, einen je Zeile, so wie\n"
                   "--example sie nimmt; steht allein.");
@@ -66,6 +78,13 @@ inline constexpr const char* kOutOfIntRange =
     VELTRANO_TEXT("„%1“ liegt außerhalb des Zahlenbereichs (Wert von %2)");
 inline constexpr const char* kNotAnInteger =
     VELTRANO_TEXT("„%1“ ist keine ganze Zahl (Wert von %2)");
+inline constexpr const char* kNotADecimal =
+    VELTRANO_TEXT("„%1“ ist keine Zahl wie 18.54 oder 18,54 (Wert von %2)");
+inline constexpr const char* kVsiniOutOfRange =
+    VELTRANO_TEXT("v sin i (--vsini) muss größer als 0 und höchstens 1000 km/s sein, nicht %1");
+inline constexpr const char* kUnitsNeedVsini = VELTRANO_TEXT(
+    "--units braucht bei --path die Angabe --vsini KM_S (v sin i des Sterns in km/s)");
+inline constexpr const char* kVsiniWithoutUnits = VELTRANO_TEXT("--vsini gilt nur mit --units");
 inline constexpr const char* kOutOfRange =
     VELTRANO_TEXT("%1 muss zwischen %2 und %3 liegen, nicht %4");
 inline constexpr const char* kEachCoordinate = VELTRANO_TEXT("Jede Koordinate von --path");

@@ -1,5 +1,7 @@
 #include "model/curvetable.h"
 
+#include <cstdio>
+
 namespace model
 {
 
@@ -38,6 +40,36 @@ std::string stepTable(const std::vector<StepRecord>& rows)
     text += '\n';
     for (const StepRecord& r : rows) {
         appendStepColumns(text, r);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string fixedDecimals(double value, int decimals)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text(buffer);
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+std::string stepTable(const std::vector<StepRecord>& rows, const UnitScale& units)
+{
+    const int timeDecimals = units.timeColumn == kHoursColumn ? 5 : 4;
+    std::string text(kStepColumns);
+    text += ',';
+    text += units.timeColumn;
+    text += ',';
+    text += kAnomalyColumn;
+    text += '\n';
+    for (const StepRecord& r : rows) {
+        appendStepColumns(text, r);
+        text += ',';
+        text += fixedDecimals(stepTime(units, r.step), timeDecimals);
+        text += ',';
+        text += fixedDecimals(anomalyMetresPerSecond(units, r.redSum, r.blueSum), 2);
         text += '\n';
     }
     return text;

@@ -2,6 +2,7 @@
 // The curve as a table: the step columns that veltrano-curve prints, and the table of every run
 // drawn on the curve panel that the window saves.
 
+#include "scales.h"
 #include "stepper.h"
 
 #include <string>
@@ -19,6 +20,14 @@ void appendStepColumns(std::string& text, const StepRecord& row);
 
 // veltrano-curve's output: the header and one line per step.
 std::string stepTable(const std::vector<StepRecord>& rows);
+
+// The same with two columns more, the time from mid-transit (5 decimals in hours, 4 in star
+// radii) and the anomaly in m/s (2 decimals), named in the header with their units.
+std::string stepTable(const std::vector<StepRecord>& rows, const UnitScale& units);
+
+// A number with a fixed count of decimals and a point; a value that rounds to zero is written
+// without a sign.
+std::string fixedDecimals(double value, int decimals);
 
 // The settings in force when a step's point was drawn on the curve panel, and the run it belongs
 // to.

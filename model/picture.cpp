@@ -124,6 +124,12 @@ Picture makeStarPicture(StarKind kind)
     return star;
 }
 
+DiscCentre starDiscCentre(StarKind kind, bool rebuilt)
+{
+    const int shift = rebuilt ? 1 : 0;
+    return {kStarCentre + shift, (kind == StarKind::Plain ? kPlainCentreY : kLimbCentreY) + shift};
+}
+
 int alphaFromSpeed(int speedPercent)
 {
     // P * 255 is exact and so is its quotient by 100 where it lands on a half (P = 10, 30, 50,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -91,8 +92,11 @@ Covered integrateCover(const Params& p, double px, double py, int n)
                 continue;
             const double mu = std::sqrt(1 - rr);
             const double intensity = 1 - p.limbU * (1 - mu);
+            // The height along the spin axis is the sine of the latitude.
+            const double up = y * cosL - x * sinL;
+            const double rotation = 1 - p.rotationY2 * up * up - p.rotationY4 * up * up * up * up;
             c.light += intensity;
-            c.velocity += intensity * (x * cosL + y * sinL);
+            c.velocity += intensity * (x * cosL + y * sinL) * rotation;
         }
     }
     c.light *= cell * cell;
@@ -115,14 +119,17 @@ double swingAt(const Params& p, double phase, int n)
     return -p.vsiniKms * 1000.0 * c.velocity / (totalLight(p) - c.light);
 }
 
+// The swing at a phase, worked with the given number of grid points where it integrates.
+using GridSwing = std::function<double(double phase, int gridPoints)>;
+
 double chi2For(const Params& p, const std::vector<Measurement>& data, double tc, int n,
-               double* gammaOut)
+               double* gammaOut, const GridSwing& swing)
 {
     std::vector<double> residual(data.size());
     double sw = 0, swr = 0;
     for (std::size_t k = 0; k < data.size(); ++k) {
         const double phase = (data[k].time - tc) / p.periodDays;
-        residual[k] = data[k].value - orbitalVelocity(p, phase) - swingAt(p, phase, n);
+        residual[k] = data[k].value - orbitalVelocity(p, phase) - swing(phase, n);
         const double w = 1 / (data[k].error * data[k].error);
         sw += w;
         swr += w * residual[k];
@@ -203,17 +210,21 @@ Contacts contacts(const Params& p)
     return c;
 }
 
-Fit fitMidTransit(const Params& p, const std::vector<Measurement>& data, double tcFrom, double tcTo)
+namespace
+{
+
+Fit fitMidTransitOf(const Params& p, const std::vector<Measurement>& data, double tcFrom,
+                    double tcTo, const GridSwing& swing)
 {
     // A coarse grid with a coarser integration finds the valley, golden-section search with the
     // full integration finds its bottom.
     constexpr int kSteps = 400;
     const double step = (tcTo - tcFrom) / kSteps;
     double best = tcFrom;
-    double bestChi2 = chi2For(p, data, tcFrom, 60, nullptr);
+    double bestChi2 = chi2For(p, data, tcFrom, 60, nullptr, swing);
     for (int k = 1; k <= kSteps; ++k) {
         const double tc = tcFrom + k * step;
-        const double c = chi2For(p, data, tc, 60, nullptr);
+        const double c = chi2For(p, data, tc, 60, nullptr, swing);
         if (c < bestChi2) {
             bestChi2 = c;
             best = tc;
@@ -224,27 +235,42 @@ Fit fitMidTransit(const Params& p, const std::vector<Measurement>& data, double 
     const double g = (std::sqrt(5.0) - 1) / 2;
     double x1 = hi - g * (hi - lo);
     double x2 = lo + g * (hi - lo);
-    double f1 = chi2For(p, data, x1, kGridPoints, nullptr);
-    double f2 = chi2For(p, data, x2, kGridPoints, nullptr);
+    double f1 = chi2For(p, data, x1, kGridPoints, nullptr, swing);
+    double f2 = chi2For(p, data, x2, kGridPoints, nullptr, swing);
     for (int i = 0; i < 60; ++i) {
         if (f1 < f2) {
             hi = x2;
             x2 = x1;
             f2 = f1;
             x1 = hi - g * (hi - lo);
-            f1 = chi2For(p, data, x1, kGridPoints, nullptr);
+            f1 = chi2For(p, data, x1, kGridPoints, nullptr, swing);
         } else {
             lo = x1;
             x1 = x2;
             f1 = f2;
             x2 = lo + g * (hi - lo);
-            f2 = chi2For(p, data, x2, kGridPoints, nullptr);
+            f2 = chi2For(p, data, x2, kGridPoints, nullptr, swing);
         }
     }
     Fit fit{};
     fit.tc = (lo + hi) / 2;
-    fit.chi2 = chi2For(p, data, fit.tc, kGridPoints, &fit.gamma);
+    fit.chi2 = chi2For(p, data, fit.tc, kGridPoints, &fit.gamma, swing);
     return fit;
+}
+
+} // namespace
+
+Fit fitMidTransit(const Params& p, const std::vector<Measurement>& data, double tcFrom, double tcTo)
+{
+    return fitMidTransitOf(p, data, tcFrom, tcTo,
+                           [&p](double phase, int n) { return swingAt(p, phase, n); });
+}
+
+Fit fitMidTransit(const Params& p, const std::vector<Measurement>& data, double tcFrom, double tcTo,
+                  const std::function<double(double phase)>& swing)
+{
+    return fitMidTransitOf(p, data, tcFrom, tcTo,
+                           [&swing](double phase, int) { return swing(phase); });
 }
 
 namespace

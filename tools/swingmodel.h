@@ -22,6 +22,7 @@
 //
 // No Qt here: the tests check the physics without a display.
 
+#include <functional>
 #include <vector>
 
 namespace swing
@@ -38,6 +39,11 @@ struct Params {
     double ecc = 0;        // eccentricity
     double omegaDeg = 90;  // argument of periastron (star's orbit); irrelevant when ecc = 0
     double limbU = 0;      // linear limb-darkening coefficient
+    // Differential rotation: the surface velocity is vsini * x_perp * (1 - rotationY2 sin^2(phi) -
+    // rotationY4 sin^4(phi)), phi the latitude (the star seen equator-on). 0 for a solid body, as
+    // the measured-data pictures draw it.
+    double rotationY2 = 0;
+    double rotationY4 = 0;
 };
 
 // Where the planet stands at a given orbital phase (0 at mid-transit, one orbit = 1).
@@ -88,6 +94,10 @@ double orbitalVelocity(const Params& p, double phase);
 // the phase (t - tc) / period.
 Fit fitMidTransit(const Params& p, const std::vector<Measurement>& data, double tcFrom,
                   double tcTo);
+// The same fit with another curve of the swing in place of the model's (a function of the phase,
+// in m/s), e.g. the simulation's own curve; the orbit is still p's.
+Fit fitMidTransit(const Params& p, const std::vector<Measurement>& data, double tcFrom, double tcTo,
+                  const std::function<double(double phase)>& swing);
 
 // The same fit with vsini free as well: the swing is proportional to vsini, so for each tc the
 // offset and vsini follow by linear weighted least squares.

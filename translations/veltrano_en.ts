@@ -764,7 +764,7 @@
     <name>veltrano_curve</name>
     <message>
         <source>Aufruf: veltrano-curve (--path SX SY EX EY | --example NAME) [--radius R] [--limb]
-                      [--speed P] [--write-view DATEI]
+                      [--speed P] [--write-view DATEI] [--units [--vsini KM_S]]
        veltrano-curve --puzzle N
        veltrano-curve --list-examples
        veltrano-curve --help
@@ -773,9 +773,10 @@ Rechnet einen Transit ohne Unterbrechung durch, Schritt für Schritt wie nach ST
 Fenster, und schreibt je Schritt eine CSV-Zeile auf die Standardausgabe:
   step,planet_x,planet_y,red_sum,blue_sum,w,curve_x,curve_y
 von Schritt 1 bis zum ersten Schritt, dessen Planetenmitte außerhalb von 0..520 liegt.
+Mit --units folgen zwei Spalten in physikalischen Einheiten (siehe dort).
 </source>
         <translation>Usage: veltrano-curve (--path SX SY EX EY | --example NAME) [--radius R] [--limb]
-                     [--speed P] [--write-view FILE]
+                     [--speed P] [--write-view FILE] [--units [--vsini KM_S]]
        veltrano-curve --puzzle N
        veltrano-curve --list-examples
        veltrano-curve --help
@@ -784,6 +785,7 @@ Computes a transit without interruption, step by step as after START in the
 window, and writes one CSV line per step to standard output:
   step,planet_x,planet_y,red_sum,blue_sum,w,curve_x,curve_y
 from step 1 to the first step whose planet centre lies outside 0..520.
+With --units two columns in physical units follow (see there).
 </translation>
     </message>
     <message>
@@ -961,6 +963,44 @@ stands alone.</translation>
     <message>
         <source>die Standardausgabe kann nicht geschrieben werden</source>
         <translation>standard output cannot be written</translation>
+    </message>
+    <message>
+        <source>hängt zwei Spalten an: die Zeit seit der Transitmitte, time_h in
+Stunden (Umlauf aus dem Datensatz des Beispiels) oder bei --path
+time_radii in Sternradien Weg des Planeten, und anomaly_m_s, die
+Anomalie der Radialgeschwindigkeit in m/s (Planet und Stern der
+Simulation, ohne Umrechnung auf die Größe des echten Planeten).
+Transitmitte ist der Schritt, der der Sternmitte am nächsten ist.</source>
+        <translation>adds two columns: the time from mid-transit, time_h in hours
+(orbit from the example&apos;s record) or, with --path, time_radii in
+star radii travelled by the planet; and anomaly_m_s, the
+radial-velocity anomaly in m/s (the simulation&apos;s planet and star,
+not converted to the size of the real planet). Mid-transit is the
+step nearest the star&apos;s centre.</translation>
+    </message>
+    <message>
+        <source>v sin i des Sterns in km/s für --units, z. B. 18.54, größer als 0
+und höchstens 1000; bei --path nötig, bei --example statt des
+Werts des Beispiels.</source>
+        <translation>v sin i of the star in km/s for --units, e.g. 18.54, above 0 and
+at most 1000; needed with --path, with --example it replaces
+the example&apos;s value.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl wie 18.54 oder 18,54 (Wert von %2)</source>
+        <translation>“%1” is not a number like 18.54 (value of %2)</translation>
+    </message>
+    <message>
+        <source>v sin i (--vsini) muss größer als 0 und höchstens 1000 km/s sein, nicht %1</source>
+        <translation>v sin i (--vsini) must be above 0 and at most 1000 km/s, not %1</translation>
+    </message>
+    <message>
+        <source>--units braucht bei --path die Angabe --vsini KM_S (v sin i des Sterns in km/s)</source>
+        <translation>--units with --path needs --vsini KM_S (the star&apos;s v sin i in km/s)</translation>
+    </message>
+    <message>
+        <source>--vsini gilt nur mit --units</source>
+        <translation>--vsini only goes with --units</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,15 @@
 // select, the view file, and every kind of bad input.
 
 #include "model/catalogue.h"
+#include "model/curvetable.h"
 #include "model/geometry.h"
 #include "model/picture.h"
+#include "model/scales.h"
 #include "model/stepper.h"
 #include "tests/support/run_program.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -408,6 +412,14 @@ TEST(VeltranoCurve, BadInputIsRejectedWithOneLine)
         {"--example", "XO-4b", "--limb", "--limb"},                   // repeated flag
         {"--example", "XO-4b", "--write-view"},                       // missing file
         {"--example", "XO-4b", "--write-view", ""},                   // empty file name
+        {"--example", "XO-4b", "--units", "--vsini"},                 // missing v sin i
+        {"--example", "XO-4b", "--units", "--vsini", "1e3"},          // not a plain decimal
+        {"--example", "XO-4b", "--units", "--vsini", "-5"},           // a sign
+        {"--example", "XO-4b", "--units", "--vsini", "5."},           // no digits after
+        {"--example", "XO-4b", "--units", "--vsini", "0,0"},          // not above 0
+        {"--example", "XO-4b", "--units", "--vsini", "1000.01"},      // above 1000
+        {"--example", "XO-4b", "--units", "--units"},                 // repeated
+        {"--puzzle", "3", "--units"},                                 // the puzzle alone
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
@@ -524,6 +536,113 @@ TEST(VeltranoCurveFailures, LanguageFollowsTheEnvironment)
         EXPECT_EQ(csv.status, 0);
         EXPECT_EQ(csv.out, expectedCsv);
     }
+}
+
+// --units: the columns of today unchanged and first, then the time from mid-transit and the
+// anomaly in m/s, named with their units in the header.
+TEST(VeltranoCurve, UnitsAddTimeAndAnomalyColumns)
+{
+    const auto splitText = [](const std::string& line) {
+        std::vector<std::string> f;
+        std::istringstream in(line);
+        for (std::string x; std::getline(in, x, ',');)
+            f.push_back(x);
+        return f;
+    };
+    const std::vector<std::string> plain = lines(run({"--example", "XO-4b"}).out);
+    const ProgramResult r = run({"--example", "XO-4b", "--units"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), plain.size());
+    EXPECT_EQ(rows[0], std::string(kHeader) + ",time_h,anomaly_m_s");
+    std::vector<double> hours, anomaly;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        ASSERT_EQ(rows[k].rfind(plain[k] + ",", 0), 0u) << rows[k];
+        const auto f = splitText(rows[k]);
+        ASSERT_EQ(f.size(), 10u);
+        hours.push_back(std::stod(f[8]));
+        anomaly.push_back(std::stod(f[9]));
+        // Covering more red than blue light moves what is left towards the observer: negative.
+        const int redMinusBlue = std::stoi(f[3]) - std::stoi(f[4]);
+        EXPECT_TRUE(redMinusBlue > 0 ? anomaly.back() <= 0 : anomaly.back() >= 0) << rows[k];
+    }
+    // XO-4b's orbit is circular: a step is 0.0025 star radii of a path 2 pi a/R* long in P.
+    const model::PublishedSystem& xo4 = *model::findByCaption("XO-4b")->published;
+    const double hoursPerStep =
+        0.0025 * xo4.periodDays.value * 24 / (2 * 3.14159265358979 * xo4.aRs.value);
+    EXPECT_NEAR((hours.back() - hours.front()) / double(hours.size() - 1) / hoursPerStep, 1, 1e-4);
+    // Time 0 is the step whose planet stands nearest the centre of the view's star (261, 262).
+    std::size_t zero = 0;
+    double nearest = 1e9;
+    for (std::size_t k = 0; k < hours.size(); ++k) {
+        const auto f = fields(rows[k + 1]);
+        nearest = std::min(nearest, std::hypot(f[1] - 261.0, f[2] - 262.0));
+        if (hours[k] == 0)
+            zero = k;
+    }
+    const auto z = fields(rows[zero + 1]);
+    EXPECT_EQ(hours[zero], 0.0);
+    EXPECT_LE(std::hypot(z[1] - 261.0, z[2] - 262.0), nearest + 1);
+    EXPECT_LT(*std::min_element(anomaly.begin(), anomaly.end()), -10);
+    EXPECT_GT(*std::max_element(anomaly.begin(), anomaly.end()), 10);
+
+    // A v sin i given instead of the example's 8.8 km/s: twice the value, twice the anomaly.
+    const std::vector<std::string> twice =
+        lines(run({"--example", "XO-4b", "--units", "--vsini", "17,6"}).out);
+    ASSERT_EQ(twice.size(), rows.size());
+    for (std::size_t k = 1; k < rows.size(); ++k)
+        EXPECT_NEAR(std::stod(splitText(twice[k])[9]), 2 * anomaly[k - 1], 0.011) << rows[k];
+}
+
+// On a path the time is counted in star radii the planet travels (half a pixel of 200 a step),
+// and the anomaly takes the v sin i given; the values are the scale's of each row's sums.
+TEST(VeltranoCurve, UnitsOnAPathNeedAVsini)
+{
+    const ProgramResult r =
+        run({"--path", "25", "280", "1168", "-380", "--limb", "--units", "--vsini", "12.5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = lines(r.out);
+    EXPECT_EQ(rows[0], std::string(kHeader) + ",time_radii,anomaly_m_s");
+    const model::UnitScale units{
+        model::kRadiiColumn, model::kStarRadiiPerStep,
+        model::midTransitStep(25, 280, 1168, -380,
+                              model::starDiscCentre(StarKind::LimbDarkened, true)),
+        12.5, StarKind::LimbDarkened};
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        const auto f = fields(rows[k]);
+        const std::string tail =
+            "," + model::fixedDecimals(0.0025 * (f[0] - units.midStep), 4) + "," +
+            model::fixedDecimals(model::anomalyMetresPerSecond(units, f[3], f[4]), 2);
+        ASSERT_TRUE(rows[k].ends_with(tail)) << rows[k] << " against " << tail;
+    }
+
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } refused[] = {
+        {{"--path", "25", "260", "500", "260", "--units"},
+         "--units braucht bei --path die Angabe --vsini KM_S (v sin i des Sterns in km/s)"},
+        {{"--path", "25", "260", "500", "260", "--vsini", "10"}, "--vsini gilt nur mit --units"},
+        {{"--example", "XO-4b", "--units", "--vsini", "0"},
+         "v sin i (--vsini) muss größer als 0 und höchstens 1000 km/s sein, nicht 0"},
+        {{"--example", "XO-4b", "--units", "--vsini", "ten"},
+         "\u201Eten\u201C ist keine Zahl wie 18.54 oder 18,54 (Wert von --vsini)"},
+    };
+    for (const auto& c : refused) {
+        const ProgramResult bad = run(c.args);
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_EQ(bad.out, "");
+        EXPECT_EQ(bad.err, "veltrano-curve: " + c.line + "\n");
+    }
+}
+
+// Never a minus before a zero.
+TEST(VeltranoCurve, FixedDecimals)
+{
+    EXPECT_EQ(model::fixedDecimals(-0.004, 2), "0.00");
+    EXPECT_EQ(model::fixedDecimals(-0.0, 4), "0.0000");
+    EXPECT_EQ(model::fixedDecimals(-0.006, 2), "-0.01");
+    EXPECT_EQ(model::fixedDecimals(12.345678, 5), "12.34568");
 }
 
 } // namespace
