@@ -4,7 +4,8 @@
 #   compare-curves.sh [--random N] [--seed S] REFERENCE... -- CANDIDATE...
 # REFERENCE and CANDIDATE are commands, each of one or more words (e.g. node and a script). The
 # table: the ten examples (also with other radii and speeds), paths with every radius, with and
-# without limb darkening, several speeds, start points outside the view, and N random paths.
+# without limb darkening, several speeds, start points outside the view, the columns in units
+# (--units, --vsini) and their refusals, and N random paths.
 set -uo pipefail
 
 random=0
@@ -37,7 +38,14 @@ for e in "${examples[@]}"; do
     runs+=("--example|$e")
     runs+=("--example|$e|--radius|10")
     runs+=("--example|$e|--speed|30|--radius|15")
+    runs+=("--example|$e|--units")
+    runs+=("--example|$e|--units|--vsini|3,7|--radius|12")
 done
+# The columns in units on paths: every v sin i form, both pictures, speeds; and what is refused.
+runs+=("--path|25|280|411|60|--units|--vsini|10" "--path|30|150|500|400|--limb|--units|--vsini|0.5"
+    "--path|0|260|520|262|--speed|70|--units|--vsini|999.99" "--path|500|500|0|0|--units|--vsini|18,54"
+    "--path|900|260|-100|250|--limb|--units|--vsini|1000" "--path|25|280|411|60|--units"
+    "--path|25|280|411|60|--vsini|10" "--example|XO-4b|--units|--vsini|0" "--example|XO-4b|--units|--vsini|1e3")
 # The start-up path and paths through the star, every radius, both pictures, several speeds.
 for r in 10 11 12 13 14 15 16 17 18 19 20; do
     runs+=("--path|25|280|411|60|--radius|$r")
@@ -57,6 +65,7 @@ for ((i = 0; i < random; i++)); do
     run="--path|$((RANDOM % 1120 - 300))|$((RANDOM % 1120 - 300))|$((RANDOM % 1120 - 300))|$((RANDOM % 1120 - 300))|--radius|$((RANDOM % 11 + 10))"
     ((RANDOM % 2)) && run+="|--limb"
     ((RANDOM % 3 == 0)) && run+="|--speed|$((RANDOM % 101))"
+    ((RANDOM % 2)) && run+="|--units|--vsini|$((RANDOM % 300)).$((RANDOM % 100))"
     runs+=("$run")
 done
 
