@@ -55,13 +55,16 @@ soak: build
 
 # Figures, in a release build: the disc sum and a crossing without the window (medians of ten
 # repetitions), then veltrano-curve as a process, the window's start to its first frame, a full
-# run in the window and the window's memory (medians of 20 processes and 100 runs).
+# run in the window and the window's memory (medians of 20 processes and 100 runs); then the live
+# curves of the examples in hours and m/s against the published model and XO-3 b's measured points.
 bench: deps
 	@test -f build-release/build.ninja || cmake --preset release
-	cmake --build --preset release --target veltrano-bench veltrano-window-bench
+	cmake --build --preset release --target veltrano-bench veltrano-window-bench \
+	    veltrano-measurements
 	./build-release/bench/veltrano-bench --benchmark_repetitions=10 \
 	    --benchmark_report_aggregates_only=true
 	./build-release/bench/veltrano-window-bench --repeats 20 --window-runs 100
+	./build-release/bench/veltrano-measurements
 
 pictures: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tools/veltrano-pictures assets
