@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
@@ -349,6 +350,7 @@ TForm1::TForm1(controller::Tempo startTempo, QWidget* parent)
         child->installEventFilter(this);
     fitScrollExtent();
     connectHandlers();
+    fitButtonTexts(); // the program may start in another language than the layout's
     showLanguages();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && ui.ClientArea->isAncestorOf(now))
@@ -805,8 +807,31 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui.retranslateUi(this);
+    fitButtonTexts();
     showLanguages();
     behaviour.LanguageChange();
+}
+
+void TForm1::fitButtonTexts()
+{
+    constexpr int kSmallest = 9; // pixels
+    for (QPushButton* button : ui.ClientArea->findChildren<QPushButton*>()) {
+        QVariant layoutSize = button->property("layoutPixelSize");
+        if (!layoutSize.isValid()) {
+            layoutSize = button->font().pixelSize();
+            button->setProperty("layoutPixelSize", layoutSize);
+        }
+        QFont font = button->font();
+        int size = layoutSize.toInt();
+        font.setPixelSize(size);
+        // The frame and a pixel of air on each side, and room for the text drawn a little wider
+        // when the layout is shown scaled.
+        const int room = button->width() - 8;
+        while (size > kSmallest && QFontMetrics(font).horizontalAdvance(button->text()) > room)
+            font.setPixelSize(--size);
+        if (font != button->font())
+            button->setFont(font);
+    }
 }
 
 void TForm1::showLanguages()

@@ -87,6 +87,9 @@ class TForm1 : public QWidget
     void fitScrollExtent();
     // "Deutsch | English": every language the program speaks, the one in force not a link.
     void showLanguages();
+    // A button's text that is wider than the button (a translation) is set a little smaller,
+    // down to what stays readable; in the layout's language each keeps its size.
+    void fitButtonTexts();
     // Shows the layout as full screen and the window's size ask: through the scaled view or
     // unscaled in the window; asked for from the event loop (arrangeSoon).
     void arrange();

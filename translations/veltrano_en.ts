@@ -187,7 +187,7 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
     </message>
     <message>
         <source>Exoplaneten  - Beispiele -</source>
-        <translation>Exoplanets  - Examples -</translation>
+        <translation>Exoplanets  - Examples -</translation>
     </message>
     <message>
         <source> prograd </source>
@@ -235,7 +235,7 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
     </message>
     <message>
         <source>Grad</source>
-        <translation>degrees</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Bahnparameter Exoplanet</source>
@@ -335,7 +335,7 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
     </message>
     <message>
         <source>Vollbild</source>
-        <translation>Zoom</translation>
+        <translation>Full screen</translation>
     </message>
     <message>
         <source>Tipp schließen</source>
