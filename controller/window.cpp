@@ -258,6 +258,14 @@ void Window::LanguageChange()
     ShowOutputFields(m_outputs);
     if (m_puzzleOn)
         ShowPuzzleLines();
+    if (m_informationShown)
+        c.setFocus(Control::CloseInformation);
+}
+
+void Window::FocusArrived(bool onInformationPage)
+{
+    if (m_informationShown && !onInformationPage)
+        c.setFocus(Control::CloseInformation);
 }
 
 void Window::EndRunAtStepEnd(RunEnd reason)

@@ -130,8 +130,13 @@ class Window
     // Every step drawn on the curve panel since it was last cleared.
     const model::DrawnSteps& drawnSteps() const { return m_drawn; }
     // The user has chosen another language: what the window's own texts show is written again
-    // in it (the numbers with its decimal separator).
+    // in it (the numbers with its decimal separator). On the information page the focus goes back
+    // to "Infobox schließen", so that Enter or Space closes the page after a click on the switch.
     void LanguageChange();
+    // The keyboard focus has arrived on a control of the window, on the information page or not.
+    // While the page is shown the keyboard reaches only it: a focus that leaves it (Tab, a click
+    // on a control behind it) comes back to "Infobox schließen".
+    void FocusArrived(bool onInformationPage);
     // A key pressed anywhere in the window: P is Pause or Weiter, S is Schritt, plus and minus
     // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen. While
     // the information page is shown, only F11 and Escape act.

@@ -27,8 +27,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -340,6 +342,7 @@ TForm1::TForm1(controller::Tempo startTempo, QWidget* parent)
 {
     setFontSizesInPixels(this);
     move(161, 294); // the window's place when it is not maximised
+    fitNormalGeometry();
     setWindowIcon(QIcon(QPixmap::fromImage(loadAsset(QStringLiteral(":/assets/icon32.png")))));
     ui.Shape1->showLinesOf(ui.PaintBox3);
     // The window scrolls as far as its visible controls reach: hidden ones do not count.
@@ -347,13 +350,11 @@ TForm1::TForm1(controller::Tempo startTempo, QWidget* parent)
         child->installEventFilter(this);
     fitScrollExtent();
     connectHandlers();
+    fitButtonTexts(); // the program may start in another language than the layout's
     showLanguages();
-    // While the information page is shown the keyboard reaches only it: a focus that leaves it
-    // (Tab, a control behind it) comes back to "Infobox schließen".
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && behaviour.informationShown() && ui.ClientArea->isAncestorOf(now) &&
-            !ui.Panel3->isAncestorOf(now))
-            ui.Button9->setFocus();
+        if (now && ui.ClientArea->isAncestorOf(now))
+            behaviour.FocusArrived(ui.Panel3->isAncestorOf(now));
     });
     behaviour.FormCreate();
 }
@@ -481,7 +482,12 @@ void TForm1::whenClickHandled(std::function<void()> handler)
 
 double TForm1::scaleFactor() const
 {
-    return m_fullScreenOn ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0;
+    return m_throughView ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0;
+}
+
+bool TForm1::layoutFits() const
+{
+    return width() >= kLayoutSize.width() && height() >= kLayoutSize.height();
 }
 
 // The switch happens from the event loop, never inside the handler that asks for it. The view,
@@ -491,24 +497,51 @@ double TForm1::scaleFactor() const
 void TForm1::setScaledFullScreen(bool on)
 {
     m_fullScreenWanted = on;
+    arrangeSoon();
+}
+
+void TForm1::arrangeSoon()
+{
     if (m_switchPending)
         return;
     m_switchPending = true;
-    QMetaObject::invokeMethod(this, &TForm1::switchFullScreen, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TForm1::arrange, Qt::QueuedConnection);
 }
 
-void TForm1::switchFullScreen()
+// A window smaller than the layout (a small screen, maximised or not) shows the whole layout
+// reduced, as full screen does; one that holds it shows it unscaled.
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_fullScreenOn && m_throughView == layoutFits())
+        arrangeSoon();
+}
+
+void TForm1::arrange()
 {
     m_switchPending = false;
-    const bool on = m_fullScreenWanted;
     // A window closed meanwhile stays closed: showing it again would bring back a window whose
     // program is ending.
-    if (on == m_fullScreenOn || isHidden())
+    if (isHidden())
         return;
-    QWidget* focus = QApplication::focusWidget();
+    const bool full = m_fullScreenWanted;
+    if (full != m_fullScreenOn) {
+        m_fullScreenOn = full;
+        if (full) {
+            showFullScreen();
+        } else {
+            showNormal();
+            showMaximized();
+        }
+    }
+    // Out of full screen the window's size decides: as it is now, and again whenever it changes
+    // (resizeEvent), as when the window system has maximised it.
+    const bool throughView = full || !layoutFits();
+    // The control that has the focus, or will have it when the window is active, keeps it.
+    QWidget* focus = m_throughView ? ui.ClientArea->focusWidget() : focusWidget();
     if (focus && !ui.ClientArea->isAncestorOf(focus))
         focus = nullptr;
-    if (on && !m_scaled) {
+    if (throughView && !m_scaled) {
         m_scaled = new ScaledView(this, [this](double f) {
             if (m_fullScreenOn)
                 scaleSmallPrint(f);
@@ -517,7 +550,7 @@ void TForm1::switchFullScreen()
         ui.FormLayout->addWidget(m_scaled);
     }
     auto* view = static_cast<ScaledView*>(m_scaled);
-    if (on) {
+    if (throughView && !m_throughView) {
         QWidget* area = ui.ScrollBox->takeWidget();
         // Shown through the view the area is a window of its own and inherits nothing from the
         // form: it takes the form's colours and font with it.
@@ -525,10 +558,8 @@ void TForm1::switchFullScreen()
         area->setFont(font());
         ui.ScrollBox->hide();
         view->proxy()->setWidget(area);
-        m_fullScreenOn = true;
+        m_throughView = true;
         view->show();
-        showFullScreen();
-        scaleSmallPrint(view->factor());
         // The scene learns of the window's activation only from the view's activation events,
         // and the window is active already: without this, no control in it could take the focus.
         if (isActiveWindow() && !view->scene()->isActive()) {
@@ -536,20 +567,32 @@ void TForm1::switchFullScreen()
             QApplication::sendEvent(view->scene(), &activate);
         }
         view->setFocus();
-    } else {
+    } else if (!throughView && m_throughView) {
         QWidget* area = view->proxy()->widget();
         view->proxy()->setWidget(nullptr);
-        m_fullScreenOn = false;
+        m_throughView = false;
         view->hide();
-        scaleSmallPrint(1.0);
         ui.ScrollBox->setWidget(area);
         area->show();
         ui.ScrollBox->show();
-        showNormal();
-        showMaximized();
     }
+    scaleSmallPrint(m_fullScreenOn ? view->factor() : 1.0);
     if (focus)
         focus->setFocus();
+}
+
+// Not maximised, the window takes the place and size the layout stores, within the screen's
+// free area and with room for the frame: on a screen too small for them it is moved towards the
+// screen's top left corner and made smaller, and shows the layout reduced.
+void TForm1::fitNormalGeometry()
+{
+    constexpr QSize kFrame(1214 - 1198, 1140 - 1101); // the stored outer size less the inner
+    const QRect free = screen()->availableGeometry();
+    const QSize inner = size().boundedTo(free.size() - kFrame);
+    resize(inner);
+    const QSize outer = inner + kFrame;
+    move(std::clamp(pos().x(), free.left(), free.right() + 1 - outer.width()),
+         std::clamp(pos().y(), free.top(), free.bottom() + 1 - outer.height()));
 }
 
 // Menus, tooltips, message boxes and the file dialog are windows of their own, outside the
@@ -764,8 +807,31 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui.retranslateUi(this);
+    fitButtonTexts();
     showLanguages();
     behaviour.LanguageChange();
+}
+
+void TForm1::fitButtonTexts()
+{
+    constexpr int kSmallest = 9; // pixels
+    for (QPushButton* button : ui.ClientArea->findChildren<QPushButton*>()) {
+        QVariant layoutSize = button->property("layoutPixelSize");
+        if (!layoutSize.isValid()) {
+            layoutSize = button->font().pixelSize();
+            button->setProperty("layoutPixelSize", layoutSize);
+        }
+        QFont font = button->font();
+        int size = layoutSize.toInt();
+        font.setPixelSize(size);
+        // The frame and a pixel of air on each side, and room for the text drawn a little wider
+        // when the layout is shown scaled.
+        const int room = button->width() - 8;
+        while (size > kSmallest && QFontMetrics(font).horizontalAdvance(button->text()) > room)
+            font.setPixelSize(--size);
+        if (font != button->font())
+            button->setFont(font);
+    }
 }
 
 void TForm1::showLanguages()

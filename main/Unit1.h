@@ -53,10 +53,11 @@ class TForm1 : public QWidget
     // Full screen with the whole layout scaled to fit the screen, or the normal window. The
     // switch follows as soon as the event loop runs again.
     void setScaledFullScreen(bool on);
-    // The factor by which the layout is shown: 1 in the normal window.
+    // The factor by which the layout is shown: 1 in a window that holds the whole layout.
     double scaleFactor() const;
-    // The view that shows the layout scaled in full screen, or none.
-    QGraphicsView* scaledView() const { return m_fullScreenOn ? m_scaled : nullptr; }
+    // The view that shows the layout scaled, or none: in full screen, and in a window smaller
+    // than the layout (a small screen), which shows the whole layout reduced to fit it.
+    QGraphicsView* scaledView() const { return m_throughView ? m_scaled : nullptr; }
 
     // Leaves the program once the window is closed and no run is on the stack any more.
     void endProgram() { emit programEndRequested(); }
@@ -68,6 +69,7 @@ class TForm1 : public QWidget
 
   protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -85,13 +87,25 @@ class TForm1 : public QWidget
     void fitScrollExtent();
     // "Deutsch | English": every language the program speaks, the one in force not a link.
     void showLanguages();
-    void switchFullScreen();
+    // A button's text that is wider than the button (a translation) is set a little smaller,
+    // down to what stays readable; in the layout's language each keeps its size.
+    void fitButtonTexts();
+    // Shows the layout as full screen and the window's size ask: through the scaled view or
+    // unscaled in the window; asked for from the event loop (arrangeSoon).
+    void arrange();
+    void arrangeSoon();
+    // The window's place and size when it is not maximised: where the layout stores them, as far
+    // as the screen holds them.
+    void fitNormalGeometry();
+    // The layout fits the window as it is now, unscaled.
+    bool layoutFits() const;
     void whenClickHandled(std::function<void()> handler);
     static void scaleSmallPrint(double factor);
 
     bool m_activated = false;
     QGraphicsView* m_scaled = nullptr;
     bool m_fullScreenOn = false;
+    bool m_throughView = false; // the controls' area is shown by m_scaled
     bool m_fullScreenWanted = false;
     bool m_switchPending = false;
 };

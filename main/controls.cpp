@@ -14,6 +14,7 @@
 #include <QSvgRenderer>
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -272,6 +273,19 @@ void PictureWidget::showInLanguage()
     update();
 }
 
+const QImage& PictureWidget::drawnAt(QSize pixels)
+{
+    if (m_drawn.size() == pixels && m_drawnFile == m_shownFile)
+        return m_drawn;
+    m_drawn = QImage(pixels, QImage::Format_RGB32);
+    m_drawn.fill(Qt::white); // under the picture's own white sheet
+    QPainter p(&m_drawn);
+    p.setRenderHint(QPainter::Antialiasing);
+    vector().render(&p, QRectF(m_drawn.rect()));
+    m_drawnFile = m_shownFile;
+    return m_drawn;
+}
+
 QSvgRenderer& PictureWidget::vector() const
 {
     if (!m_vector) {
@@ -318,10 +332,16 @@ void PictureWidget::setPicture(const QImage& picture)
 void PictureWidget::paintEvent(QPaintEvent* event)
 {
     if (isVector()) {
-        // Through the painter's transform: sharp at every scale of the view it is shown in.
+        // In the pixels of the device it lands on: sharp at every scale of the view it is shown
+        // in. The picture is drawn for that size once and then copied, pixel for pixel.
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        vector().render(&p, QRectF(rect()));
+        const QTransform device = p.deviceTransform();
+        const double dpr = p.device()->devicePixelRatioF();
+        const QSize pixels(static_cast<int>(std::lround(width() * std::abs(device.m11()) * dpr)),
+                           static_cast<int>(std::lround(height() * std::abs(device.m22()) * dpr)));
+        if (pixels.isEmpty())
+            return;
+        p.drawImage(QRectF(rect()), drawnAt(pixels));
         return;
     }
     const QImage& shown = picture();

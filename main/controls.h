@@ -117,7 +117,8 @@ QImage loadAsset(const QString& resourcePath);
 // stretched to the control. Pictures that belong to the layout come from the program's
 // resources (source), decoded when first needed; a picture that cannot be read stops the program
 // at once. A vector picture (".svg") fills the control, drawn at the resolution of the device it
-// is shown on, and speaks the program's language: ":/assets/XX/NAME.svg" stands in for
+// is shown on (once for each size and language, not at every repaint), and speaks the program's
+// language: ":/assets/XX/NAME.svg" stands in for
 // ":/assets/NAME.svg" in language XX where the program has it.
 class PictureWidget : public QWidget
 {
@@ -148,10 +149,16 @@ class PictureWidget : public QWidget
     bool isVector() const { return m_source.endsWith(QLatin1String(".svg")); }
     QSvgRenderer& vector() const;
     void showInLanguage();
+    // The vector picture in `pixels` of the device, on white.
+    const QImage& drawnAt(QSize pixels);
 
     QString m_source;
     QString m_shownFile;
     mutable QImage m_picture;
+    // The vector picture drawn at the size it was last shown at in the device's pixels, and for
+    // which file: drawn again only for another size or language.
+    QImage m_drawn;
+    QString m_drawnFile;
     mutable bool m_sourcePending = false;
     mutable std::unique_ptr<QSvgRenderer> m_vector;
     bool m_stretch = false;

@@ -49,15 +49,17 @@ QStringList available()
     return codes;
 }
 
-QString name(const QString& code)
+QString name(const QString& code) { return translate(code, kNameContext, kOwnName); }
+
+QString translate(const QString& code, const char* context, const char* german)
 {
     QTranslator translator;
     if (code != QLatin1String(kSource) && translator.load(compiledFile(code))) {
-        const QString translated = translator.translate(kNameContext, kOwnName);
+        const QString translated = translator.translate(context, german);
         if (!translated.isEmpty())
             return translated;
     }
-    return QString::fromUtf8(kOwnName);
+    return QString::fromUtf8(german);
 }
 
 QString startLanguage(const QStringList& arguments)

@@ -30,6 +30,10 @@ void apply(const QString& code);
 // the texts in force stay, if Qt has no translation for it.
 bool useQtTexts(const QLocale& language);
 
+// A text of the program in a language it speaks, without putting the program into that language
+// (also before the application object exists); the German text where it has no translation.
+QString translate(const QString& code, const char* context, const char* german);
+
 // The language the program is in now.
 QString current();
 

@@ -2,6 +2,7 @@
 // The program start: the application object, the window, the event loop.
 
 #include "Unit1.h"
+#include "command_line.h"
 #include "language.h"
 
 #include <QApplication>
@@ -53,10 +54,42 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                             copied(context.category), text});
 }
 
+// The call is read before a screen is opened: --help, --version and a wrong call answer on any
+// terminal, with or without one.
+std::optional<int> answerCall(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString messages = language::startLanguage(arguments);
+    const command_line::Call call = command_line::read(arguments, language::available(), messages);
+    switch (call.action) {
+    case command_line::Action::Run:
+        return std::nullopt;
+    case command_line::Action::Help:
+    case command_line::Action::Version: {
+        const QByteArray text =
+            (call.action == command_line::Action::Help ? command_line::usage(messages)
+                                                       : command_line::version())
+                .toLocal8Bit();
+        const bool written = std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()),
+                                         stdout) == static_cast<std::size_t>(text.size()) &&
+                             std::fflush(stdout) == 0;
+        return written ? command_line::kExitOk : 1;
+    }
+    case command_line::Action::Error:
+        std::fputs(("veltrano: " + call.error + u'\n').toLocal8Bit().constData(), stderr);
+        return command_line::kExitUsage;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = answerCall(argc, argv))
+        return *status;
     const QtMessageHandler handler = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(handler);

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf: veltrano [--lang SPRACHE]
+        veltrano --help | --version
+
+Zeigt in einem Fenster, wie ein Planet, der vor einem rotierenden Stern vorbeizieht,
+die gemessene Radialgeschwindigkeit des Sterns verändert.
+
+  --lang SPRACHE  die Sprache des Fensters: %1 (Vorgabe: VELTRANO_LANG, sonst
+                  die Sprache des Systems, sonst de)
+  --help          zeigt diesen Text
+  --version       zeigt die Version
+
+Die Angaben des Qt-Toolkits (-platform, -style, -display, ...) gelten wie gewohnt.
+Rückgabewert: 0, wenn das Fenster geschlossen wurde; 1, wenn kein Bildschirm
+geöffnet werden konnte; 2 bei einem fehlerhaften Aufruf.
+</source>
+        <translation>Usage: veltrano [--lang LANGUAGE]
+       veltrano --help | --version
+
+Shows in a window how a planet passing in front of a rotating star changes the
+star&apos;s measured radial velocity.
+
+  --lang LANGUAGE  the window&apos;s language: %1 (default: VELTRANO_LANG, else
+                   the system&apos;s language, else de)
+  --help           shows this text
+  --version        shows the version
+
+The Qt toolkit&apos;s options (-platform, -style, -display, ...) work as usual.
+Exit status: 0 when the window was closed; 1 when no screen could be opened;
+2 for a wrong call.
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Angabe „%1“ (--help zeigt den Aufruf)</source>
+        <translation>unknown option “%1” (--help shows the usage)</translation>
+    </message>
+    <message>
+        <source>zu --lang fehlt die Sprache</source>
+        <translation>--lang needs a language</translation>
+    </message>
+    <message>
+        <source>die Sprache „%1“ gibt es nicht; möglich sind %2</source>
+        <translation>there is no language “%1”; possible are %2</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Deutsch</source>
@@ -140,7 +187,7 @@
     </message>
     <message>
         <source>Exoplaneten  - Beispiele -</source>
-        <translation>Exoplanets  - Examples -</translation>
+        <translation>Exoplanets  - Examples -</translation>
     </message>
     <message>
         <source> prograd </source>
@@ -188,7 +235,7 @@
     </message>
     <message>
         <source>Grad</source>
-        <translation>degrees</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Bahnparameter Exoplanet</source>
@@ -288,7 +335,7 @@
     </message>
     <message>
         <source>Vollbild</source>
-        <translation>Zoom</translation>
+        <translation>Full screen</translation>
     </message>
     <message>
         <source>Tipp schließen</source>

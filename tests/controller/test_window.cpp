@@ -620,7 +620,9 @@ TEST(Controller, DragsFarBeyondTheViewAreHeldToTheRange)
 }
 
 // While the information page covers the window (at start, after "Info") the keyboard is on
-// "Infobox schließen" and the run keys change nothing unseen; full screen still switches.
+// "Infobox schließen" and the run keys change nothing unseen; full screen still switches. The
+// focus comes back to "Infobox schließen" from a control behind the page and after a change of
+// language (a click on the switch leaves it there), and stays where it is on the page.
 TEST(Keys, InformationPageTakesTheKeyboard)
 {
     fake::Controls controls;
@@ -640,12 +642,24 @@ TEST(Keys, InformationPageTakesTheKeyboard)
         EXPECT_TRUE(w.fullScreen());
         w.FormKeyPress(controller::Key::Escape);
         EXPECT_FALSE(w.fullScreen());
+        controls.focus = Control::Button3; // a click behind the page
+        w.FocusArrived(false);
+        EXPECT_EQ(controls.focus, Control::Button9);
+        controls.focus = Control::Panel3; // a control of the page: the language switch
+        w.FocusArrived(true);
+        EXPECT_EQ(controls.focus, Control::Panel3);
+        w.LanguageChange();
+        EXPECT_EQ(controls.focus, Control::Button9);
         w.Button9Click();
         EXPECT_EQ(controls.focus, Control::Button3);
         EXPECT_EQ(w.stepCount(), 0);
         w.FormKeyPress(controller::Key::P);
         EXPECT_TRUE(w.TransitState.Paused);
         w.FormKeyPress(controller::Key::P);
+        controls.focus = Control::Edit1; // with the page closed the focus goes where it is put
+        w.FocusArrived(false);
+        w.LanguageChange();
+        EXPECT_EQ(controls.focus, Control::Edit1);
         w.Button5Click();
     }
 }

@@ -1,6 +1,8 @@
 // Full screen on the offscreen platform with a screen of a given size (the test runs once per
 // screen): the factor, the placement, drags at scaled screen points, the star view shown without
-// smoothing and reduced without losing a line, the ways in and out, and the keys.
+// smoothing and reduced without losing a line, the ways in and out, and the keys. On a screen
+// smaller than the layout the window, maximised or not, shows the whole layout reduced in the
+// same way.
 
 #include "Unit1.h"
 #include "language.h"
@@ -29,6 +31,7 @@ class TestFullScreen : public QObject
     void cleanup() { m_form.reset(); }
 
     void factorAndPlacement();
+    void windowShowsTheWholeLayout();
     void dragGivesTheSamePath();
     void starViewIsEnlargedWithoutSmoothing();
     void keysSwitchAndEverythingStillRuns();
@@ -59,6 +62,15 @@ class TestFullScreen : public QObject
         const QSize screen = QGuiApplication::primaryScreen()->size();
         return std::min(screen.width() / 1121.0, screen.height() / 745.0);
     }
+    // The maximised window holds the layout unscaled; or it shows it reduced to fit, as full
+    // screen does.
+    bool layoutFitsTheWindow() const { return m_form->width() >= 1121 && m_form->height() >= 745; }
+    double windowFactor() const
+    {
+        return layoutFitsTheWindow() ? 1.0
+                                     : std::min(m_form->width() / 1121.0, m_form->height() / 745.0);
+    }
+    bool scaled() const { return m_form->scaledView() != nullptr; }
 
     std::unique_ptr<TForm1> m_form;
 };
@@ -75,7 +87,7 @@ void TestFullScreen::init()
 void TestFullScreen::enter()
 {
     QTest::mouseClick(m_form->ui.Button17, Qt::LeftButton); // "Vollbild"
-    QTRY_VERIFY(m_form->scaledView()); // the switch follows from the event loop
+    QTRY_VERIFY(m_form->isFullScreen() && scaled()); // the switch follows from the event loop
     QTRY_COMPARE(m_form->scaledView()->viewport()->size(),
                  QGuiApplication::primaryScreen()->size());
 }
@@ -89,16 +101,17 @@ QPoint TestFullScreen::screenPointOf(QPoint p) const
 
 void TestFullScreen::factorAndPlacement()
 {
-    QCOMPARE(m_form->scaleFactor(), 1.0);
+    QTRY_COMPARE(m_form->scaleFactor(), windowFactor());
     enter();
     const double f = expectedFactor();
     QCOMPARE(m_form->scaleFactor(), f);
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    // Centred: the layout's 1121 x 745 pixels, scaled, with equal margins on both sides.
+    // Centred: the layout's 1121 x 745 pixels, scaled, with equal margins on both sides (the
+    // view places it on a whole pixel, so the scaled size's fraction goes to one side).
     const QPointF topLeft = m_form->scaledView()->viewportTransform().map(QPointF(0, 0));
     const QPointF bottomRight = m_form->scaledView()->viewportTransform().map(QPointF(1121, 745));
-    QVERIFY(std::abs(topLeft.x() - (screen.width() - bottomRight.x())) <= 1);
-    QVERIFY(std::abs(topLeft.y() - (screen.height() - bottomRight.y())) <= 1);
+    QVERIFY(std::abs(topLeft.x() - (screen.width() - bottomRight.x())) < 2);
+    QVERIFY(std::abs(topLeft.y() - (screen.height() - bottomRight.y())) < 2);
     QVERIFY(bottomRight.x() <= screen.width() + 0.5 && bottomRight.y() <= screen.height() + 0.5);
     // Menus, tooltips and message boxes grow with the layout, and are back to their size after.
     const double base = QApplication::font().pointSizeF();
@@ -110,11 +123,58 @@ void TestFullScreen::factorAndPlacement()
     QCOMPARE(box.font().pointSizeF(), base * f);
     QCOMPARE(QToolTip::font().pointSizeF(), base * f);
     press(Qt::Key_Escape);
-    QTRY_VERIFY(!m_form->scaledView());
+    QTRY_VERIFY(!m_form->isFullScreen());
+    QTRY_COMPARE(m_form->scaleFactor(), windowFactor());
     QMenu after(m_form.get());
     after.ensurePolished();
     QCOMPARE(after.font().pointSizeF(), base);
     QCOMPARE(QToolTip::font().pointSizeF(), base);
+}
+
+// The maximised window on a screen smaller than the layout shows all of it reduced, centred, as
+// full screen does, and a press reaches the control beneath it; on a larger screen the layout is
+// shown unscaled. Not maximised, the window keeps within the screen.
+void TestFullScreen::windowShowsTheWholeLayout()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QVERIFY(!m_form->isFullScreen());
+    QTRY_COMPARE(scaled(), screen.width() < 1121 || screen.height() < 745);
+    QCOMPARE(scaled(), !layoutFitsTheWindow());
+    if (scaled()) {
+        const QSize window = m_form->size();
+        QTRY_COMPARE(m_form->scaledView()->viewport()->size(), window);
+        QCOMPARE(m_form->scaleFactor(), windowFactor());
+        const QRectF shown =
+            m_form->scaledView()->viewportTransform().mapRect(QRectF(0, 0, 1121, 745));
+        QVERIFY(shown.left() >= -0.5 && shown.top() >= -0.5);
+        QVERIFY(shown.right() <= window.width() + 0.5 && shown.bottom() <= window.height() + 0.5);
+        QVERIFY(std::abs(shown.width() - window.width()) <= 1 ||
+                std::abs(shown.height() - window.height()) <= 1);
+        // START and "Vollbild", the lowest control of the layout, through the view.
+        clickOn(m_form->ui.Button3);
+        QTRY_VERIFY(m_form->behaviour.stepCount() > 0);
+        clickOn(m_form->ui.Button17);
+        QTRY_VERIFY(m_form->isFullScreen());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->isFullScreen());
+        QTRY_COMPARE(m_form->scaleFactor(), windowFactor());
+        QVERIFY(scaled());
+    }
+    // Not maximised: the window's stored place and size (1198 x 1101 at 161, 294), as far as
+    // the screen holds them.
+    TForm1 normal(controller::Tempo::Sofort);
+    normal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&normal));
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString where = QStringLiteral("%1 x %2 at %3, %4")
+                              .arg(normal.width())
+                              .arg(normal.height())
+                              .arg(normal.x())
+                              .arg(normal.y());
+    QVERIFY2(free.contains(normal.frameGeometry()), qPrintable(where));
+    QVERIFY2(normal.width() <= 1198 && normal.height() <= 1101, qPrintable(where));
+    QVERIFY2(normal.width() == 1198 || normal.width() > free.width() - 40, qPrintable(where));
+    QTRY_COMPARE(normal.scaledView() != nullptr, normal.width() < 1121 || normal.height() < 745);
 }
 
 void TestFullScreen::dragGivesTheSamePath()
@@ -195,7 +255,7 @@ void TestFullScreen::starViewIsEnlargedWithoutSmoothing()
 void TestFullScreen::keysSwitchAndEverythingStillRuns()
 {
     QTest::keyClick(m_form->ui.Button3, Qt::Key_F11);
-    QTRY_VERIFY(m_form->scaledView());
+    QTRY_VERIFY(m_form->isFullScreen() && scaled());
     QTest::mouseClick(m_form->ui.RadioButton14, Qt::LeftButton); // sofort
     const auto steps =
         model::runUninterrupted(m_form->behaviour.TransitState, m_form->behaviour.view());
@@ -205,15 +265,17 @@ void TestFullScreen::keysSwitchAndEverythingStillRuns()
     QVERIFY(m_form->ui.Panel3->isVisible());
     m_form->ui.Button9->click();
     QTest::keyClick(m_form->ui.Button3, Qt::Key_Escape);
-    QTRY_VERIFY(!m_form->scaledView());
-    QCOMPARE(m_form->scaleFactor(), 1.0);
-    QVERIFY(m_form->ui.ScrollBox->isVisible());
+    QTRY_VERIFY(!m_form->isFullScreen());
+    QTRY_COMPARE(m_form->scaleFactor(), windowFactor());
+    QCOMPARE(scaled(), !layoutFitsTheWindow());
+    QCOMPARE(m_form->ui.ScrollBox->isVisible(), layoutFitsTheWindow());
     QVERIFY(m_form->ui.ClientArea->isVisible());
-    QCOMPARE(m_form->ui.ClientArea->parentWidget(), m_form->ui.ScrollBox->viewport());
+    QCOMPARE(m_form->ui.ClientArea->parentWidget() == m_form->ui.ScrollBox->viewport(),
+             layoutFitsTheWindow());
     QCOMPARE(support::layerOf(m_form->ui.PaintBox2), support::curveOf(steps)); // nothing lost
     QTest::keyClick(m_form->ui.Button3, Qt::Key_Escape); // in the window Escape does nothing
     QApplication::processEvents();
-    QVERIFY(!m_form->scaledView());
+    QVERIFY(!m_form->isFullScreen());
 }
 
 // Shown through the view the information page is no longer the form's child; a click on
@@ -277,12 +339,12 @@ void TestFullScreen::switchingSequences()
     int switches = 0;
     const auto sequence = [&] {
         for (const QChar key : keys) {
-            const bool wasFull = m_form->scaledView() != nullptr;
+            const bool wasFull = m_form->isFullScreen();
             if (key == u'V')
                 clickOn(m_form->ui.Button17);
             else
                 press(key == u'F' ? Qt::Key_F11 : Qt::Key_Escape);
-            QTRY_COMPARE(m_form->scaledView() != nullptr, !wasFull);
+            QTRY_COMPARE(m_form->isFullScreen(), !wasFull);
             QCOMPARE(m_form->behaviour.runDepth(), depth);
             ++switches;
         }
@@ -316,10 +378,10 @@ void TestFullScreen::switchingSequences()
     if (depth == 1)
         QCOMPARE(support::layerOf(m_form->ui.PaintBox2), support::curveOf(expected));
     const bool full = startedInFullScreen != (keys.size() % 2 == 1);
-    QCOMPARE(m_form->scaledView() != nullptr, full);
     QCOMPARE(m_form->behaviour.fullScreen(), full);
     QTRY_COMPARE(m_form->isFullScreen(), full);
-    QCOMPARE(m_form->ui.ClientArea->parentWidget() == m_form->ui.ScrollBox->viewport(), !full);
+    QTRY_COMPARE(scaled(), full || !layoutFitsTheWindow());
+    QCOMPARE(m_form->ui.ClientArea->parentWidget() == m_form->ui.ScrollBox->viewport(), !scaled());
     QVERIFY(m_form->ui.ClientArea->isVisible());
 }
 
@@ -378,7 +440,7 @@ void TestFullScreen::keysActAsInTheWindow()
         QVERIFY(QAccessible::queryAccessibleInterface(now)->state().focused);
         QVERIFY(!QAccessible::queryAccessibleInterface(control)->state().focused);
     }
-    QCOMPARE(m_form->scaledView() != nullptr, full);
+    QCOMPARE(m_form->isFullScreen(), full);
 }
 
 // Reduced below 1 (full screen on a small screen), every point of the start-up run's curve and

@@ -81,6 +81,8 @@ class TestLanguage : public QObject
     void puzzlePanelFollowsTheLanguage();
     void comparisonPictureFollowsTheLanguage();
     void textPagesFollowTheLanguageAndFit();
+    void keysCloseThePageAfterTheSwitch_data();
+    void keysCloseThePageAfterTheSwitch();
 
   private:
     std::unique_ptr<TForm1> m_form;
@@ -321,6 +323,35 @@ void TestLanguage::textPagesFollowTheLanguageAndFit()
     for (const TextPageWidget* page : pages)
         for (const QLabel* text : page->texts())
             QCOMPARE(text->text(), german[text]);
+}
+
+// A click on "English" in the switch leaves the keyboard on "Infobox schließen": Enter or Space
+// closes the page in the new language, and does not switch back.
+void TestLanguage::keysCloseThePageAfterTheSwitch_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestLanguage::keysCloseThePageAfterTheSwitch()
+{
+    QFETCH(int, key);
+    m_form->resize(1200, 800);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QLabel* languages = m_form->ui.LanguageSwitch;
+    const QFontMetrics metrics(languages->font());
+    const QPoint english(metrics.horizontalAdvance(QStringLiteral("Deutsch | ")) +
+                             metrics.horizontalAdvance(QStringLiteral("English")) / 2,
+                         languages->height() / 2);
+    QTest::mouseClick(languages, Qt::LeftButton, {}, english);
+    QTRY_COMPARE(m_form->ui.Button9->text(), QStringLiteral("Close info box"));
+    QCOMPARE(QApplication::focusWidget(), m_form->ui.Button9);
+    QTest::keyClick(m_form->windowHandle(), static_cast<Qt::Key>(key));
+    QVERIFY(m_form->ui.Panel3->isHidden());
+    QCOMPARE(language::current(), QStringLiteral("en"));
+    QCOMPARE(QApplication::focusWidget(), m_form->ui.Button3);
 }
 
 QTEST_MAIN(TestLanguage)

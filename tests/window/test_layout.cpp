@@ -14,9 +14,11 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QtTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -245,7 +247,7 @@ class TestLayout : public QObject
     void pictures_data();
     void pictures();
     void window();
-    void scrollsWhenSmallerThanTheLayout();
+    void reducedWhenSmallerThanTheLayout();
     void startState();
     void impactParameterFollowsTheLocale_data();
     void impactParameterFollowsTheLocale();
@@ -602,23 +604,22 @@ void TestLayout::window()
     QCOMPARE(form.ui.Image1->picture().size(), QSize(520, 520));
 }
 
-void TestLayout::scrollsWhenSmallerThanTheLayout()
+void TestLayout::reducedWhenSmallerThanTheLayout()
 {
     TForm1 form(controller::Tempo::Sofort);
     form.resize(800, 600);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.ui.ScrollBox->horizontalScrollBar()->isVisible());
-    QVERIFY(form.ui.ScrollBox->verticalScrollBar()->isVisible());
+    // The whole layout, reduced to fit the window: nothing to scroll to, nothing cut off.
+    QTRY_VERIFY(form.scaledView());
+    QCOMPARE(form.scaleFactor(), std::min(800 / 1121.0, 600 / 745.0));
+    QVERIFY(form.ui.ScrollBox->isHidden());
+    QVERIFY(form.ui.ClientArea->isVisible());
     QCOMPARE(form.ui.ClientArea->size(), QSize(1121, 745));
-    QCOMPARE(form.ui.ScrollBox->verticalScrollBar()->maximum(),
-             745 - form.ui.ScrollBox->viewport()->height());
     // Hidden controls do not count: with the information page closed the visible controls end
-    // at 721, and so does the scrolling; the sources reach to 737 while they show.
+    // at 721; the sources reach to 737 while they show.
     QTest::mouseClick(form.ui.Button9, Qt::LeftButton);
     QCOMPARE(form.ui.ClientArea->size(), QSize(1121, 721));
-    QCOMPARE(form.ui.ScrollBox->verticalScrollBar()->maximum(),
-             721 - form.ui.ScrollBox->viewport()->height());
     form.ui.Button13->click();
     QCOMPARE(form.ui.ClientArea->height(), 737);
     form.ui.Button15->click();
@@ -626,9 +627,20 @@ void TestLayout::scrollsWhenSmallerThanTheLayout()
     QCOMPARE(form.ui.Image3->size(), QSize(520, 520));
     QCOMPARE(form.ui.PaintBox3->size(), QSize(520, 520));
 
-    form.resize(1400, 1000);
-    QTRY_VERIFY(!form.ui.ScrollBox->horizontalScrollBar()->isVisible());
-    QVERIFY(!form.ui.ScrollBox->verticalScrollBar()->isVisible());
+    // Large enough: unscaled, and reduced again below the layout's size in either direction.
+    for (const auto& [size, reduced] : {std::pair{QSize(1400, 1000), false},
+                                        {QSize(1121, 745), false},
+                                        {QSize(1121, 744), true},
+                                        {QSize(1120, 900), true},
+                                        {QSize(1200, 800), false}}) {
+        form.resize(size);
+        QTRY_COMPARE(form.scaledView() != nullptr, reduced);
+        QCOMPARE(form.ui.ScrollBox->isVisible(), !reduced);
+        QTRY_VERIFY2(!form.ui.ScrollBox->horizontalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QVERIFY(!form.ui.ScrollBox->verticalScrollBar()->isVisible());
+        QCOMPARE(form.scaleFactor() < 1, reduced);
+    }
 }
 
 void TestLayout::startState()
@@ -672,9 +684,10 @@ void TestLayout::startState()
     QVERIFY(form.ui.Panel6->isHidden());
     QVERIFY(form.ui.Panel7->isHidden());
     for (int i = 4; i <= 13; ++i)
-        QVERIFY(form.findChild<QWidget*>(QStringLiteral("Image%1").arg(i))->isHidden());
+        QVERIFY(
+            form.ui.ClientArea->findChild<QWidget*>(QStringLiteral("Image%1").arg(i))->isHidden());
     // The information page covers the window: the keyboard is there, not on START beneath.
-    QCOMPARE(form.focusWidget(), form.ui.Button9);
+    QCOMPARE(form.ui.ClientArea->focusWidget(), form.ui.Button9);
 }
 
 void TestLayout::impactParameterFollowsTheLocale_data()

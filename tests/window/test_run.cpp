@@ -127,6 +127,7 @@ void TestRun::fullRunDrawsTheCurve()
 // language switch beside it and from there back, never to a control behind the page.
 void TestRun::keysReachOnlyTheInformationPage()
 {
+    m_form->resize(1200, 800); // the layout unscaled, its controls the application's focus
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QWindow* window = m_form->windowHandle();
