@@ -20,9 +20,9 @@ inline constexpr const char* kInformationLeft = VELTRANO_TEXT(
     "<b>Radial&shy;geschwindigkeit</b>: wie schnell er sich auf uns zu oder von uns weg bewegt. "
     "Zieht der Planet von der Erde aus gesehen vor der Stern&shy;scheibe vorbei, nennt man das "
     "einen <b>Transit</b>. Während des Transits weicht die Kurve kurz ab: bei langsam drehenden "
-    "Sternen um wenige m/s, bei schnell drehenden um mehr als die Geschwindigkeit der "
-    "Bahn&shy;bewegung selbst (WASP&nbsp;17&nbsp;b: %1-mal so viel). Diese Abweichung ist der "
-    "Veltrano-Effekt.</p>"
+    "Sternen um 10 bis 20&nbsp;m/s, bei schnell drehenden um rund 100&nbsp;m/s und mehr, "
+    "manchmal um mehr als die Geschwindigkeit, mit der der Planet den Stern hin und her zieht "
+    "(WASP&nbsp;17&nbsp;b: %1-mal so viel). Diese Abweichung ist der Veltrano-Effekt.</p>"
 
     "<p align=\"justify\"><b>Wann passiert das?</b> Beim Transit steht der Planet zwischen uns "
     "und dem Stern. Auf einer Kreis&shy;bahn geht die Kurve dann gerade durch das Mittel des "
@@ -55,32 +55,34 @@ inline constexpr const char* kInformationLeft = VELTRANO_TEXT(
 // The information page, right column, above the two illustrations.
 inline constexpr const char* kInformationRight = VELTRANO_TEXT(
     "<p align=\"justify\"><b>Wie rechnet das Programm?</b> In jedem Zeitschritt addiert es die "
-    "Rot- und die Blauwerte aller Bildpunkte, die der Planet verdeckt; der Unterschied der "
-    "beiden Summen ist der nächste Punkt der Kurve.</p>"
+    "Rot- und die Blauwerte aller Bildpunkte, die der Planet verdeckt; ihr Unterschied ist "
+    "der nächste Punkt der Kurve.</p>"
 
-    "<p align=\"justify\"><b>Prograd oder retrograd?</b> Prograd läuft der Planet so um, wie "
-    "sich der Stern dreht: Er zieht von der blauen zur roten Hälfte, im Programm nach rechts. "
-    "Retrograd zieht er von Rot nach Blau, nach links. Ob die Kurve zuerst steigt oder fällt, "
-    "zeigt das nicht immer: Auf steilen Bahnen wie bei WASP&nbsp;8&nbsp;b und WASP&nbsp;79&nbsp;b "
-    "bleibt der Planet fast nur über einer Hälfte.</p>"
+    "<p align=\"justify\"><b>Prograd oder retrograd?</b> Prograd läuft der Planet, am Himmel "
+    "gesehen, mit der Drehung des Sterns: von der blauen zur roten Hälfte, im Programm nach "
+    "rechts; die Kurve steigt meist zuerst. Retrograd läuft er von Rot nach Blau, nach links; die "
+    "Kurve fällt meist zuerst. Eine steile Bahn weit neben der Stern&shy;mitte bleibt über einer "
+    "Hälfte: Bei WASP&nbsp;8&nbsp;b und WASP&nbsp;79&nbsp;b (fast polar) schlägt die Kurve nur "
+    "nach oben aus.</p>"
 
-    "<p align=\"justify\"><b>Vergleich mit echten Sternen:</b> Unter „Messwerte“ findest du zu "
-    "jedem Beispiel eine Vergleichs&shy;kurve. Alle zehn sind Modelle aus veröffentlichten "
-    "Werten; bei XO-3&nbsp;b stehen echte Messpunkte dabei. Rot gedruckte Werte sind gemessen, "
-    "aber nicht an der Quelle geprüft. Aus der Schiefe der Kurve bestimmen Astronomen λ: "
-    "Welcher Ausschlag größer ist, zeigt, wie die Bahn zum Stern liegt.</p>"
+    "<p align=\"justify\"><b>Vergleich mit echten Sternen:</b> Unter „Messwerte“ steht zu jedem "
+    "Beispiel eine Vergleichs&shy;kurve: ein Modell aus veröffentlichten Werten, bei "
+    "XO-3&nbsp;b mit echten Messpunkten. Aus der Schiefe der Kurve bestimmen "
+    "Astronomen λ: Welcher Ausschlag größer ist, zeigt, wie die Bahn zum Stern liegt. Bei b nahe "
+    "0 geht das nicht, dann hat die Kurve für jedes λ dieselbe Form.</p>"
 
-    "<p align=\"justify\"><b>Die Zeichen:</b> <b>λ</b> Winkel zwischen der Bahn des Planeten und "
-    "dem Äquator des Sterns, am Himmel gesehen. <b>b</b> Abstand der Bahn von der "
-    "Stern&shy;mitte in Stern&shy;radien (0: mitten durch, 1: am Rand). <b>v&nbsp;sin&nbsp;i</b> "
-    "wie schnell sich der Sternrand auf uns zu bewegt. <b>Rp/R*</b> Radius des Planeten durch "
-    "Radius des Sterns. <b>u</b> Stärke der Rand&shy;verdunkelung (0: keine).</p>"
+    "<p align=\"justify\"><b>Die Zeichen:</b> <b>λ</b> Winkel zwischen der Zugrichtung des "
+    "Planeten und der Drehrichtung des Sterns, am Himmel gesehen. <b>b</b> Abstand der Bahn von "
+    "der Stern&shy;mitte in Stern&shy;radien (0: mitten durch, 1: am Rand). "
+    "<b>v&nbsp;sin&nbsp;i</b> wie schnell sich der Äquator am Sternrand auf uns zu oder von uns "
+    "weg bewegt. <b>Rp/R*</b> Planeten- durch Stern&shy;radius. <b>u</b> "
+    "Stärke der Rand&shy;verdunkelung (0: keine).</p>"
 
     "<p align=\"justify\"><b>Zwei Arten, λ zu zählen:</b> Das Programm gibt die Zugrichtung "
     "des Planeten an, von rechts aus gegen den Uhrzeiger&shy;sinn (0° bis 360°). Die "
-    "Veröffentlichungen zählen von −180° bis 180°, mit umgekehrtem Vorzeichen, wenn die "
+    "Veröffentlichungen zählen meist von −180° bis 180°, mit umgekehrtem Vorzeichen, wenn die "
     "Stern&shy;mitte in Zugrichtung rechts vom Planeten liegt (XO-4b: 47° im Programm, "
-    "veröffentlicht −46,7°). Die Bilder nennen beide Werte.</p>");
+    "veröffentlicht −46,7°). Die Bilder nennen beide.</p>");
 
 inline constexpr const char* kIllustrationPlain = VELTRANO_TEXT("ohne Randverdunkelung");
 inline constexpr const char* kIllustrationLimb = VELTRANO_TEXT("mit Randverdunkelung");
@@ -95,12 +97,17 @@ inline constexpr const char* kTip = VELTRANO_TEXT(
     "<li>Klicke auf „START“.</li>"
     "</ul>");
 
-inline constexpr const char* kSourcesHeading =
-    VELTRANO_TEXT("Quellen der Bilder unter „Messwerte“");
+// The heading of the list of sources names the tables that several pictures draw on; each row
+// names its papers.
+inline constexpr const char* kSourcesHeading = VELTRANO_TEXT(
+    "Quellen der Bilder unter „Messwerte“; Tabellen: exoplanet.eu, NASA Exoplanet Archive, "
+    "Wikipedia");
 
-// The German words of the citations' notes (in parentheses, "Messwerte, λ"), translated word by
-// word; the citations themselves stay as they were published.
-inline constexpr const char* kSourceWords[] = {VELTRANO_TEXT("Messwerte"),
-                                               VELTRANO_TEXT("Geometrie"), VELTRANO_TEXT("nach")};
+// The German words and short phrases of the citations' notes (in parentheses, "Messwerte, λ"),
+// each translated as a whole; the citations themselves stay as they were published.
+inline constexpr const char* kSourceWords[] = {
+    VELTRANO_TEXT("Messwerte"), VELTRANO_TEXT("Geometrie"), VELTRANO_TEXT("K berechnet"),
+    VELTRANO_TEXT("Bild"),      VELTRANO_TEXT("Beispiel"),  VELTRANO_TEXT("neu ausgewertet"),
+};
 
 } // namespace pages

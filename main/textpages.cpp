@@ -158,15 +158,16 @@ QString TextPageWidget::html(Page page, int part)
                            "<ul style=\"margin-top:0px; margin-bottom:0px; "
                            "margin-left:-32px\">")
                 .arg(translated(pages::kSourcesHeading).toHtmlEscaped());
-        for (const auto& entry : model::kCatalogue)
+        for (const auto& entry : model::kCatalogue) {
+            const std::string_view planet = model::planetName(entry);
             list +=
                 QStringLiteral("<li><b>%1</b>: %2</li>")
-                    .arg(QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size()))
-                             .toHtmlEscaped(),
+                    .arg(QString::fromUtf8(planet.data(), qsizetype(planet.size())).toHtmlEscaped(),
                          translatedNotes(
                              QString::fromUtf8(entry.published->references.data(),
                                                qsizetype(entry.published->references.size())))
                              .toHtmlEscaped());
+        }
         return list + QStringLiteral("</ul>");
     }
     }

@@ -9,10 +9,11 @@ namespace
 using B = Basis;
 
 // The published systems of the ten measured-data pictures. tools/data/SOURCES.md gives, for every
-// number, the stored copy it was read in; "Derived" values are computed there from the catalogue
-// row it names (a/R* = a / R*, Rp/R* = Rp / R*, b = a/R* cos i, with the eccentric factor where
-// e is given).
+// number, the paper or table it comes from; "Derived" values are computed there from the numbers it
+// names (a/R* = a / R*, Rp/R* = Rp / R*, b = a/R* cos i, with the eccentric factor where e is
+// given; K from the masses, P, e and i).
 const PublishedSystem kXo4b{
+    .planet = {},
     .lambdaDeg = {-46.7, B::Published},
     .vsiniKms = {8.8, B::Catalogue},
     .b = {0.205, B::Catalogue},
@@ -27,8 +28,7 @@ const PublishedSystem kXo4b{
     .fitVsini = false,
     .lambdaSource = "Narita et al. 2010",
     .geometrySource = "exoplanet.eu",
-    .references = "Narita et al. 2010, PASJ 62, L61; McCullough et al. 2008, "
-                  "arXiv:0805.2921; Wikipedia; exoplanet.eu",
+    .references = "Narita et al. 2010, PASJ 62, L61; McCullough et al. 2008, arXiv:0805.2921",
     .windowNote = {},
     .remark = {},
     .shownWidth = 425,
@@ -37,8 +37,9 @@ const PublishedSystem kXo4b{
 
 // One transit solution, Pont et al. 2007 (HST): i = 85.68, Rp/R* = 0.1572, a/R* = 8.92, P.
 const PublishedSystem kHd189733b{
+    .planet = {},
     .lambdaDeg = {-1.4, B::Published},
-    .vsiniKms = {3.0, B::Unchecked},
+    .vsiniKms = {3.5, B::Catalogue},
     .b = {0.672, B::Derived},
     .rpRs = {0.1572, B::Published},
     .aRs = {8.92, B::Published},
@@ -51,20 +52,22 @@ const PublishedSystem kHd189733b{
     .fitVsini = false,
     .lambdaSource = "Winn et al. 2006",
     .geometrySource = "Pont et al. 2007",
-    .references = "Winn et al. 2006, ApJ 653, L69; Pont et al. 2007, A&A 476, 1347; "
-                  "Boisse et al. 2009, A&A 495, 959",
+    .references = "Winn et al. 2006, ApJ 653, L69; Pont et al. 2007, A&A 476, 1347; Boisse et al. "
+                  "2009, A&A 495, 959",
     .windowNote = VELTRANO_TEXT("kleine Abweichung, die Kurve sieht fast gleich aus"),
     .remark = {},
     .shownWidth = 425,
     .shownHeight = 201,
 };
 
+// Geometry from Winn et al. 2008: Rp = 1.217 RJ, R* = 1.377 Rsun, a = 0.0454 AU, i = 84.20 deg.
 const PublishedSystem kXo3b{
+    .planet = {},
     .lambdaDeg = {37.3, B::Published},
     .vsiniKms = {18.54, B::Published},
-    .b = {0.70, B::Derived},
-    .rpRs = {0.09057, B::Unchecked},
-    .aRs = {7.07, B::Unchecked},
+    .b = {0.706, B::Derived},
+    .rpRs = {0.0908, B::Derived},
+    .aRs = {7.09, B::Derived},
     .periodDays = {3.1915426, B::Published},
     .kMs = {1494.0, B::Catalogue},
     .ecc = 0.2883,
@@ -74,25 +77,25 @@ const PublishedSystem kXo3b{
     .fitVsini = true,
     .lambdaSource = "Winn et al. 2009",
     .geometrySource = "Winn et al. 2008",
-    .references = "Winn et al. 2009, ApJ 700, 302 (Messwerte, λ); Winn et al. 2008, "
-                  "arXiv:0804.4475 (Geometrie); Johns-Krull et al. 2008, ApJ 677, 657; "
-                  "Wikipedia",
+    .references = "Winn et al. 2009, ApJ 700, 302 (Messwerte, λ); Winn et al. 2008, ApJ 683, 1076 "
+                  "(Geometrie); Johns-Krull et al. 2008, ApJ 677, 657",
     .windowNote = {},
-    .remark =
-        VELTRANO_TEXT("Mehr als im Spektrum: Das Modell gibt zu wenig Ausschlag; schneller dreht "
-                      "der Stern nicht."),
+    .remark = VELTRANO_TEXT("Höheres v sin i nur, weil das Modell zu schwach ausschlägt: Der "
+                            "Stern dreht nicht schneller."),
     .shownWidth = 425,
     .shownHeight = 200,
 };
 
+// K from Pollacco et al. 2008: Mp = 1.76 MJ, M* = 1.24 Msun, i = 85.06 deg, P, circular.
 const PublishedSystem kWasp3b{
+    .planet = {},
     .lambdaDeg = {3.3, B::Published},
     .vsiniKms = {13.4, B::Published},
     .b = {0.51, B::Catalogue},
     .rpRs = {0.1052, B::Derived},
     .aRs = {4.95, B::Derived},
     .periodDays = {1.846834, B::Published},
-    .kMs = {250, B::Unchecked},
+    .kMs = {251, B::Derived},
     .ecc = 0,
     .omegaDeg = 90,
     .measuredData = {},
@@ -100,16 +103,17 @@ const PublishedSystem kWasp3b{
     .fitVsini = false,
     .lambdaSource = "Tripathi et al. 2010",
     .geometrySource = "exoplanet.eu",
-    .references = "Tripathi et al. 2010, ApJ 715, 421; Simpson et al. 2010, "
-                  "arXiv:0912.3643; Pollacco et al. 2008, MNRAS; exoplanet.eu",
-    .windowNote = VELTRANO_TEXT("Katalogwerte für b streuen von 0,43 bis 0,51"),
+    .references = "Tripathi et al. 2010, ApJ 715, 421; Simpson et al. 2010, MNRAS 405, 1867; "
+                  "Pollacco et al. 2008, MNRAS 385, 1576 (K berechnet)",
+    .windowNote = VELTRANO_TEXT("kleine Abweichung, die Kurve sieht fast gleich aus"),
     .remark = {},
     .shownWidth = 425,
     .shownHeight = 200,
 };
 
 const PublishedSystem kHatP3{
-    .lambdaDeg = {21.2, B::Unchecked},
+    .planet = "HAT-P-3 b",
+    .lambdaDeg = {21.2, B::Published},
     .vsiniKms = {1.4, B::Catalogue},
     .b = {0.53, B::Derived},
     .rpRs = {0.1064, B::Derived},
@@ -123,17 +127,16 @@ const PublishedSystem kHatP3{
     .fitVsini = false,
     .lambdaSource = "Mancini et al. 2018",
     .geometrySource = "exoplanet.eu",
-    .references = "Mancini et al. 2018, A&A 613, A41; Torres et al. 2007, ApJ 666, L121; "
-                  "Wikipedia; exoplanet.eu",
-    .windowNote = VELTRANO_TEXT("Herkunft des b im Beispiel unbekannt"),
-    .remark =
-        VELTRANO_TEXT("v sin i = 1,4 km/s aus der Sternbox; Tabellen nennen auch etwa 0,5 km/s "
-                      "(nicht geprüft)"),
+    .references = "Mancini et al. 2018, A&A 613, A41; Torres et al. 2007, ApJ 666, L121",
+    .windowNote = VELTRANO_TEXT("b = 0,615 im NASA Exoplanet Archive"),
+    .remark = VELTRANO_TEXT("v sin i = 1,4 ± 0,5 km/s laut Wikipedia: Die Höhe des Ausschlags ist "
+                            "entsprechend unsicher."),
     .shownWidth = 425,
     .shownHeight = 205,
 };
 
 const PublishedSystem kHatP18b{
+    .planet = {},
     .lambdaDeg = {132, B::Published},
     .vsiniKms = {1.58, B::Published},
     .b = {0.34, B::Derived},
@@ -148,8 +151,7 @@ const PublishedSystem kHatP18b{
     .fitVsini = false,
     .lambdaSource = "Esposito et al. 2014",
     .geometrySource = "Hartman et al. 2011",
-    .references = "Esposito et al. 2014, A&A 564, L13; Hartman et al. 2011, "
-                  "ApJ 726, 52",
+    .references = "Esposito et al. 2014, A&A 564, L13; Hartman et al. 2011, ApJ 726, 52",
     .windowNote = VELTRANO_TEXT("Unterschied unter der Unsicherheit von b (±0,06)"),
     .remark = {},
     .shownWidth = 425,
@@ -157,8 +159,9 @@ const PublishedSystem kHatP18b{
 };
 
 const PublishedSystem kHatP14b{
+    .planet = {},
     .lambdaDeg = {189.1, B::Published},
-    .vsiniKms = {8.4, B::Unchecked},
+    .vsiniKms = {8.18, B::Catalogue},
     .b = {0.891, B::Published},
     .rpRs = {0.0805, B::Catalogue},
     .aRs = {8.87, B::Catalogue},
@@ -171,8 +174,7 @@ const PublishedSystem kHatP14b{
     .fitVsini = false,
     .lambdaSource = "Winn et al. 2011",
     .geometrySource = "Torres et al. 2010",
-    .references = "Winn et al. 2011, AJ 141, 63; Torres et al. 2010, ApJ 715, 458; "
-                  "exoplanet.eu",
+    .references = "Winn et al. 2011, AJ 141, 63; Torres et al. 2010, ApJ 715, 458 (K berechnet)",
     .windowNote = {},
     .remark = VELTRANO_TEXT(
         "K = 218,6 m/s berechnet aus Planeten- und Sternmasse, P, e und i (Torres et al. "
@@ -181,8 +183,13 @@ const PublishedSystem kHatP14b{
     .shownHeight = 205,
 };
 
+// Two analyses of the same HARPS transit: Queloz et al. 2010 fitted the radial velocities with a
+// model of the kind the picture draws and found lambda = -123.3 +3.4/-4.4 deg; Bourrier et al. 2017
+// analysed the line shapes of the covered regions and found -143.0 deg. The picture and the
+// window's example (123 deg) follow Queloz: the picture is that kind of model.
 const PublishedSystem kWasp8b{
-    .lambdaDeg = {-123.0, B::Published},
+    .planet = {},
+    .lambdaDeg = {-123.3, B::Published},
     .vsiniKms = {1.59, B::Published},
     .b = {0.60, B::Derived},
     .rpRs = {0.1119, B::Derived},
@@ -196,10 +203,11 @@ const PublishedSystem kWasp8b{
     .fitVsini = false,
     .lambdaSource = "Queloz et al. 2010",
     .geometrySource = "exoplanet.eu",
-    .references = "Queloz et al. 2010, A&A 517, L1 (nach Bourrier et al. 2017); "
-                  "Wikipedia; exoplanet.eu",
+    .references = "Queloz et al. 2010, A&A 517, L1 (Bild, Beispiel); Bourrier et al. 2017, A&A "
+                  "599, A33 (λ = −143°, neu ausgewertet)",
     .windowNote = {},
-    .remark = {},
+    .remark = VELTRANO_TEXT("Bourrier et al. 2017: −143,0° aus denselben Spektren; Queloz passte "
+                            "so ein Modell an."),
     .shownWidth = 425,
     .shownHeight = 206,
 };
@@ -210,6 +218,7 @@ const PublishedSystem kWasp8b{
 // so which way the curve leans. Triaud's value is the most precise, Anderson's agrees with it, and
 // its sign is the one of the window's example, so picture and window lean the same way.
 const PublishedSystem kWasp17b{
+    .planet = {},
     .lambdaDeg = {-148.5, B::Published},
     .vsiniKms = {10.6, B::Catalogue},
     .b = {0.39, B::Derived},
@@ -224,18 +233,21 @@ const PublishedSystem kWasp17b{
     .fitVsini = false,
     .lambdaSource = "Triaud et al. 2010",
     .geometrySource = "Wikipedia",
-    .references = "Triaud et al. 2010, A&A 524, A25; Anderson et al. 2010, ApJ 709, 159; "
-                  "Bayliss et al. 2010, ApJ 722, L224; Wikipedia",
-    .windowNote = VELTRANO_TEXT("Seite wie bei Triaud, Winkel wie bei Bayliss"),
+    .references = "Triaud et al. 2010, A&A 524, A25; Anderson et al. 2010, ApJ 709, 159; Bayliss "
+                  "et al. 2010, ApJ 722, L224",
+    .windowNote = VELTRANO_TEXT("Kurve schief wie bei Triaud et al. (−148,5°)"),
     .remark =
         VELTRANO_TEXT("Bayliss et al. 2010 fanden λ = +167,4°: Die Kurve wäre umgekehrt schief."),
     .shownWidth = 425,
     .shownHeight = 200,
 };
 
+// Brown et al. 2017 (Doppler tomography, -95.2 +0.9/-1.0 deg) is more precise than Addison et al.
+// 2013 (-106 +19/-13 deg), whom the window's example follows.
 const PublishedSystem kWasp79b{
+    .planet = {},
     .lambdaDeg = {-95.2, B::Published},
-    .vsiniKms = {19.1, B::Unchecked},
+    .vsiniKms = {19.1, B::Catalogue},
     .b = {0.56, B::Catalogue},
     .rpRs = {0.0990, B::Derived},
     .aRs = {6.57, B::Derived},
@@ -248,9 +260,8 @@ const PublishedSystem kWasp79b{
     .fitVsini = false,
     .lambdaSource = "Brown et al. 2017",
     .geometrySource = "exoplanet.eu",
-    .references = "Brown et al. 2017, MNRAS 464, 810; Addison et al. 2013, ApJL; "
-                  "exoplanet.eu",
-    .windowNote = VELTRANO_TEXT("nach Addison et al. 2013 (−106°, nicht geprüft)"),
+    .references = "Brown et al. 2017, MNRAS 464, 810; Addison et al. 2013, ApJ 774, L9 (Beispiel)",
+    .windowNote = VELTRANO_TEXT("wie bei Addison et al. 2013 (−106°)"),
     .remark = {},
     .shownWidth = 425,
     .shownHeight = 200,
@@ -281,6 +292,11 @@ const CatalogueEntry* findByCaption(std::string_view caption)
         if (e.caption == caption)
             return &e;
     return nullptr;
+}
+
+std::string_view planetName(const CatalogueEntry& entry)
+{
+    return entry.published->planet.empty() ? entry.caption : entry.published->planet;
 }
 
 const CatalogueEntry* findByRadioButton(int radioButton)

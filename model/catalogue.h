@@ -16,13 +16,12 @@ namespace model
 {
 
 // How a number of a measured-data picture is known. tools/data/SOURCES.md names, for every
-// number, the stored copy it was read in.
+// number, the paper, table or derivation it comes from, with the numbers used.
 enum class Basis {
-    Published, // read in the paper named with it (its text or abstract)
-    Catalogue, // a compiled catalogue or an encyclopedia star box; the paper is not always named
+    Published, // given in the paper named with it
+    Catalogue, // a compiled table (exoplanet.eu, the NASA Exoplanet Archive, an encyclopedia's
+               // data box); the paper behind it is not always named
     Derived,   // computed from published or catalogue values
-    Unchecked, // measured and published, but no stored copy of the paper giving it was read; the
-               // picture marks it "nicht an der Quelle geprüft"
 };
 
 struct Sourced {
@@ -37,6 +36,9 @@ inline constexpr double kComparisonLimbDarkening = 0.7;
 // The published system behind one measured-data picture. Angles in degrees, lambda with the sign
 // of its paper; velocities as the papers give them.
 struct PublishedSystem {
+    // The planet's designation where the example's caption names the star only, else empty: the
+    // picture's title and the list of sources use it.
+    std::string_view planet;
     Sourced lambdaDeg; // sky-projected spin-orbit angle
     Sourced vsiniKms;  // projected rotation speed of the star [km/s]
     Sourced b;         // impact parameter [stellar radii]
@@ -46,8 +48,8 @@ struct PublishedSystem {
     Sourced kMs;     // the star's orbital semi-amplitude [m/s]
     double ecc;      // 0 for a circular orbit
     double omegaDeg; // argument of periastron of the star's orbit
-    // The measured in-transit velocities, if a stored copy exists: a resource path of the picture
-    // generator (BJD, velocity and its error in m/s), else empty.
+    // The measured in-transit velocities where the project holds them: a resource path of the
+    // picture generator (BJD, velocity and its error in m/s), else empty.
     std::string_view measuredData;
     std::string_view measuredBy; // who measured them, with which instrument
     // v sin i is fitted to the measured points (and said so in the picture) instead of drawn at
@@ -81,6 +83,8 @@ struct CatalogueEntry {
 extern const std::span<const CatalogueEntry> kCatalogue;
 
 const CatalogueEntry* findByCaption(std::string_view caption);
+// The planet the example stands for: its caption, or the designation its record gives.
+std::string_view planetName(const CatalogueEntry& entry);
 const CatalogueEntry* findByRadioButton(int radioButton);
 
 } // namespace model

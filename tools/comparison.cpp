@@ -13,8 +13,6 @@ namespace swing
 namespace
 {
 
-bool unchecked(const model::Sourced& v) { return v.basis == model::Basis::Unchecked; }
-
 // An angle in degrees brought into -180 < a <= 180.
 double halfTurn(double degrees)
 {
@@ -110,7 +108,7 @@ bool pictureChordIsWindows(const model::CatalogueEntry& entry)
            std::abs(s.b.value - entry.b) <= textRounding(model::formatGeneral(entry.b, ","));
 }
 
-std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
+std::vector<std::string> captionLines(const model::CatalogueEntry& entry,
                                       const std::optional<FitWithVsini>& fit,
                                       const Wording& wording)
 {
@@ -124,12 +122,10 @@ std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
         return german.empty() ? std::string() : wording(plots::kRecordContext, german.data());
     };
     const auto number = [&](double value) { return numberText(value, decimalsOf(value), sep); };
-    std::vector<CaptionLine> out;
+    std::vector<std::string> out;
 
-    if (!s.measuredData.empty())
-        out.push_back({fill(tr(plots::kPoints), {s.measuredBy}), false});
-    else
-        out.push_back({tr(plots::kModelOnly), false});
+    out.push_back(s.measuredData.empty() ? tr(plots::kModelOnly)
+                                         : fill(tr(plots::kPoints), {s.measuredBy}));
 
     // Lambda as the paper counts it, then as the window does for the example's chord.
     const std::string spin =
@@ -137,43 +133,23 @@ std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
              {number(p.lambdaDeg), s.lambdaSource,
               numberText(windowLambda(entry, p.lambdaDeg), decimalsOf(p.lambdaDeg), sep)});
     if (fit) {
-        out.push_back({spin, false});
+        out.push_back(spin);
         if (s.fitVsini)
-            out.push_back({fill(tr(plots::kFittedVsini),
-                                {numberText(p.vsiniKms, 1, sep), number(s.vsiniKms.value)}),
-                           false});
+            out.push_back(fill(tr(plots::kFittedVsini),
+                               {numberText(p.vsiniKms, 1, sep), number(s.vsiniKms.value)}));
     } else {
-        out.push_back({spin + ", v sin i = " + number(p.vsiniKms) + " km/s", false});
+        out.push_back(spin + ", v sin i = " + number(p.vsiniKms) + " km/s");
     }
 
-    out.push_back({fill(tr(plots::kGeometry),
-                        {number(p.b), number(p.rpRs), s.geometrySource, number(p.limbU)}),
-                   false});
+    out.push_back(fill(tr(plots::kGeometry),
+                       {number(p.b), number(p.rpRs), s.geometrySource, number(p.limbU)}));
 
     if (!pictureChordIsWindows(entry))
-        out.push_back({fill(tr(plots::kWindowExample),
-                            {windowLambdaText(entry, sep), model::formatGeneral(entry.b, sep),
-                             note(s.windowNote)}),
-                       false});
+        out.push_back(fill(tr(plots::kWindowExample),
+                           {windowLambdaText(entry, sep), model::formatGeneral(entry.b, sep),
+                            note(s.windowNote)}));
     if (!s.remark.empty())
-        out.push_back({note(s.remark), false});
-
-    std::string list;
-    const auto add = [&](const model::Sourced& v, const std::string& text) {
-        if (!unchecked(v))
-            return;
-        list += (list.empty() ? "" : ", ") + text;
-    };
-    add(s.lambdaDeg, "λ = " + number(p.lambdaDeg) + "°");
-    if (!(fit && s.fitVsini))
-        add(s.vsiniKms, "v sin i = " + number(p.vsiniKms) + " km/s");
-    add(s.b, "b = " + number(p.b));
-    add(s.rpRs, "Rp/R* = " + number(p.rpRs));
-    add(s.aRs, "a/R* = " + number(p.aRs));
-    add(s.periodDays, "P = " + number(p.periodDays) + " d");
-    add(s.kMs, fill(tr(plots::kOrbitAmplitude), {number(p.kMs)}));
-    if (!list.empty())
-        out.push_back({fill(tr(plots::kUnchecked), {list}), true});
+        out.push_back(note(s.remark));
     return out;
 }
 

@@ -35,8 +35,8 @@ struct Wording {
 };
 
 // The window's example chord in the papers' terms. The window measures lambda as the screen
-// direction of travel, counterclockwise from rightwards, 0 to 360 degrees; the papers measure it
-// from -180 to 180 degrees, and for a chord that passes the star centre on the planet's left
+// direction of travel, counterclockwise from rightwards, 0 to 360 degrees; the papers mostly count
+// it from -180 to 180 degrees, and for a chord that passes the star centre on the planet's left
 // (looking along its travel) with the opposite sign. Both descriptions give the same curve.
 struct WindowChord {
     double b;           // distance of the path's line from the star centre, in star radii
@@ -54,16 +54,12 @@ double windowLambda(const model::CatalogueEntry& entry, double paperLambda);
 std::string windowLambdaText(const model::CatalogueEntry& entry, std::string_view separator = ",");
 bool pictureChordIsWindows(const model::CatalogueEntry& entry);
 
-struct CaptionLine {
-    std::string text;
-    bool unchecked; // the line of values not read at their source, drawn so that it stands out
-};
-
 // The caption lines under the plot, in order: where the points come from (or that there are none),
 // the model's spin-orbit angle in both conventions and its rotation, its geometry and limb
-// darkening, the window's example where its chord differs and why, a remark, and the values not
-// read at their source. Every number is the one drawnParams gives, in the wording's language.
-std::vector<CaptionLine> captionLines(const model::CatalogueEntry& entry,
+// darkening, the window's example where its chord differs and why, and a remark. Every number is
+// the one drawnParams gives, in the wording's language. Where each value comes from is the list of
+// sources' and tools/data/SOURCES.md's to say.
+std::vector<std::string> captionLines(const model::CatalogueEntry& entry,
                                       const std::optional<FitWithVsini>& fit = {},
                                       const Wording& wording = {});
 

@@ -97,7 +97,7 @@ std::string json(double swingOverK)
     out += "],\n  \"sources\": [";
     comma = "\n";
     for (const auto& entry : model::kCatalogue) {
-        out += comma + std::string("    [") + quoted(entry.caption) + ", " +
+        out += comma + std::string("    [") + quoted(model::planetName(entry)) + ", " +
                quoted(entry.published->references) + "]";
         comma = ",\n";
     }

@@ -39,7 +39,6 @@ const QColor kTrend(150, 150, 150);
 const QColor kPoints(125, 40, 165);
 const QColor kContact(175, 175, 175);
 const QColor kDarkGrey(80, 80, 80);
-const QColor kUnchecked(170, 0, 0);
 
 QByteArray readResource(std::string_view path)
 {
@@ -235,7 +234,6 @@ struct Sheet {
     double height;
     QFont titleFont = textFont(12, true);
     QFont labelFont = textFont(10); // legend, axis titles, ticks and captions
-    QFont uncheckedFont = textFont(10, true);
     static constexpr double kLineHeight = 12;
 
     QString tr(const char* german) const
@@ -295,7 +293,8 @@ Axes layoutAxes(const Sheet& sheet, const Content& content, double captionTop)
 void drawHeading(QPainter& painter, const Sheet& sheet, const model::CatalogueEntry& entry,
                  const Content& content)
 {
-    const QString title = QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size()));
+    const std::string_view planet = model::planetName(entry);
+    const QString title = QString::fromUtf8(planet.data(), qsizetype(planet.size()));
     painter.setPen(Qt::black);
     painter.setFont(sheet.titleFont);
     painter.drawText(QPointF(4, 13), title);
@@ -432,23 +431,21 @@ void drawCurves(QPainter& painter, const Sheet& sheet, const Axes& a, const Cont
     painter.drawRect(a.plot.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-// Captions: the points, the model, its geometry, the window's example, and what was not read at
-// its source (bold red).
-void drawCaptions(QPainter& painter, const Sheet& sheet,
-                  const std::vector<swing::CaptionLine>& captions, double captionTop)
+// Captions: the points, the model, its geometry, the window's example and a remark, in black.
+void drawCaptions(QPainter& painter, const Sheet& sheet, const std::vector<std::string>& captions,
+                  double captionTop)
 {
+    painter.setFont(sheet.labelFont);
+    painter.setPen(Qt::black);
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        const QString text = QString::fromStdString(captions[i].text);
-        const QFont& font = captions[i].unchecked ? sheet.uncheckedFont : sheet.labelFont;
-        painter.setFont(font);
-        checkedWidth(font, text, sheet.width - 8, sheet.name + " caption");
-        painter.setPen(captions[i].unchecked ? kUnchecked : QColor(Qt::black));
+        const QString text = QString::fromStdString(captions[i]);
+        checkedWidth(sheet.labelFont, text, sheet.width - 8, sheet.name + " caption");
         painter.drawText(QPointF(4, captionTop + Sheet::kLineHeight * double(i + 1) - 2), text);
     }
 }
 
 void drawPlot(QPainter& painter, const Sheet& sheet, const model::CatalogueEntry& entry,
-              const Content& content, const std::vector<swing::CaptionLine>& captions)
+              const Content& content, const std::vector<std::string>& captions)
 {
     const double bottomText = sheet.height - 3; // Image12 loses its last row in the window
     const double captionTop = bottomText - Sheet::kLineHeight * double(captions.size());

@@ -30,11 +30,11 @@ inline constexpr const char* kModelOnly =
 inline constexpr const char* kSpin = VELTRANO_TEXT("Modell: λ = %1° (%2) = %3° im Programm");
 inline constexpr const char* kFittedVsini = VELTRANO_TEXT(
     "v sin i = %1 km/s, Transitmitte, Nullpunkt an die Punkte angepasst (Spektrum: %2 km/s)");
+// The simulation's star is worked on a sphere a little larger than its disc, so its rim is darker
+// than u gives on the disc itself: the program's u is about the picture's.
 inline constexpr const char* kGeometry =
-    VELTRANO_TEXT("b = %1, Rp/R* = %2 (%3); Randverdunkelung u = %4 wie im Programm");
+    VELTRANO_TEXT("b = %1, Rp/R* = %2 (%3); Randverdunkelung u ≈ %4 wie im Programm");
 inline constexpr const char* kWindowExample =
     VELTRANO_TEXT("Beispiel im Programm: λ = %1°, b = %2 – %3");
-inline constexpr const char* kUnchecked = VELTRANO_TEXT("nicht an der Quelle geprüft: %1");
-inline constexpr const char* kOrbitAmplitude = VELTRANO_TEXT("Bahnamplitude K = %1 m/s");
 
 } // namespace plots

@@ -170,10 +170,6 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>Rotation speed of the star in percent of the fastest.</translation>
     </message>
     <message>
-        <source>Zeigt die veröffentlichten Messungen zum gewählten Beispielplaneten.</source>
-        <translation>Shows the published measurements of the chosen example planet.</translation>
-    </message>
-    <message>
         <source>Messwerte</source>
         <translation>Measured</translation>
     </message>
@@ -418,10 +414,6 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>Measured XO-3 b</translation>
     </message>
     <message>
-        <source>Vergleichskurve zu XO-3 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
-        <translation>Comparison curve for XO-3 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
-    </message>
-    <message>
         <source>Messwerte WASP 3 b</source>
         <translation>Measured WASP 3 b</translation>
     </message>
@@ -466,10 +458,6 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>Measured HAT-P-3</translation>
     </message>
     <message>
-        <source>Vergleichskurve zu HAT-P-3: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
-        <translation>Comparison curve for HAT-P-3: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
-    </message>
-    <message>
         <source>Messwerte HAT-P-14 b</source>
         <translation>Measured HAT-P-14 b</translation>
     </message>
@@ -492,10 +480,6 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
     <message>
         <source>Beispiel WASP 3 b (prograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
         <translation>Example WASP 3 b (prograde): path, impact parameter b and angle λ of this planet.</translation>
-    </message>
-    <message>
-        <source>Beispiel HAT-P-3 (prograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
-        <translation>Example HAT-P-3 (prograde): path, impact parameter b and angle λ of this planet.</translation>
     </message>
     <message>
         <source>Beispiel HAT-P-18 b (retrograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
@@ -594,16 +578,8 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>Sources of the pictures under “Measured”</translation>
     </message>
     <message>
-        <source>Für jeden der zehn Beispielplaneten die Veröffentlichungen (Autoren, Jahr, Zeitschrift), aus denen seine Vergleichskurve berechnet ist, dazu die Planetendatenbanken; angenommene Werte sind genannt.</source>
-        <translation>For each of the ten example planets the publications (authors, year, journal) its comparison curve is computed from, and the planet databases; assumed values are named.</translation>
-    </message>
-    <message>
         <source>Informationsseite: Veltrano Effekt</source>
         <translation>Information page: Veltrano Effekt</translation>
-    </message>
-    <message>
-        <source>Worum geht es? Kreist ein Planet um einen Stern, bewegt sich der Stern ein wenig auf uns zu und von uns weg: seine Radialgeschwindigkeit. Zieht der Planet vor der Sternscheibe vorbei (Transit), verdeckt er einen Teil der sich drehenden Sternoberfläche: erst der blau-, dann der rotverschobenen Hälfte oder umgekehrt, und die Kurve schlägt kurz nach oben und nach unten aus. Das ist der Veltrano-Effekt. Das Programm zeigt die Geschwindigkeiten der Sternoberfläche als Farben (blau: auf uns zu, rot: von uns weg) und addiert in jedem Schritt die Rot- und Blauwerte aller unverdeckten Bildpunkte; ihr Unterschied ergibt den nächsten Punkt der Kurve. Differentielle Rotation ist berücksichtigt, Randverdunkelung lässt sich einschalten. Unter „Messwerte“ gibt es zu jedem Beispielplaneten eine Vergleichskurve. Zwei Bilder zeigen den Stern ohne und mit Randverdunkelung.</source>
-        <translation>What is it about? When a planet orbits a star, the star moves a little towards us and away from us: its radial velocity. When the planet passes in front of the star&apos;s disc (transit), it hides part of the rotating stellar surface: first of the blue-shifted, then of the red-shifted half, or the other way round, and the curve briefly swings up and down. That is the Veltrano effect. The program shows the velocities of the stellar surface as colours (blue: towards us, red: away from us) and in every step adds up the red and blue values of all pixels not hidden; their difference gives the next point of the curve. Differential rotation is included, limb darkening can be switched on. Under “Measured” there is a comparison curve for each example planet. Two pictures show the star without and with limb darkening.</translation>
     </message>
     <message>
         <source>Schließt die Informationsseite (Eingabetaste oder Leertaste).</source>
@@ -648,6 +624,30 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
     <message>
         <source>Der Datenträger meldet einen Ein-/Ausgabefehler</source>
         <translation>The disc reports an input/output error</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu XO-3 b: die Radialgeschwindigkeit minus Bahnbewegung in m/s über der Zeit seit der Transitmitte in Stunden, die Messpunkte von Winn et al. 2009 und das Modell aus veröffentlichten Daten, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for XO-3 b: the radial velocity minus the orbital motion in m/s against the time since mid-transit in hours, the measured points of Winn et al. 2009 and the model from published data, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Vergleichskurve zu HAT-P-3 b: die Radialgeschwindigkeit in m/s über der Zeit seit der Transitmitte in Stunden, das Modell aus veröffentlichten Daten und die Bahnbewegung ohne Transit, mit den Quellen der Werte.</source>
+        <translation>Comparison curve for HAT-P-3 b: the radial velocity in m/s against the time since mid-transit in hours, the model from published data and the orbital motion without transit, with the sources of the values.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Vergleichskurve zum gewählten Beispielplaneten: ein Modell aus veröffentlichten Werten, bei XO-3 b mit Messpunkten.</source>
+        <translation>Shows the comparison curve of the chosen example planet: a model from published values, for XO-3 b with measured points.</translation>
+    </message>
+    <message>
+        <source>Beispiel HAT-P-3 b (prograd): Bahn, Stoßparameter b und Winkel λ dieses Planeten.</source>
+        <translation>Example HAT-P-3 b (prograde): path, impact parameter b and angle λ of this planet.</translation>
+    </message>
+    <message>
+        <source>Für jeden der zehn Beispielplaneten die Veröffentlichungen (Autoren, Jahr, Zeitschrift) und Planetendatenbanken, aus denen seine Vergleichskurve berechnet ist.</source>
+        <translation>For each of the ten example planets the publications (authors, year, journal) and planet databases its comparison curve is computed from.</translation>
+    </message>
+    <message>
+        <source>Worum geht es? Kreist ein Planet um einen Stern, bewegt sich der Stern ein wenig auf uns zu und von uns weg: seine Radialgeschwindigkeit. Zieht der Planet vor der Sternscheibe vorbei (Transit), verdeckt er einen Teil der sich drehenden Sternoberfläche: meist erst der blau-, dann der rotverschobenen Hälfte oder umgekehrt, und die Kurve schlägt kurz nach oben und nach unten aus. Das ist der Veltrano-Effekt. Das Programm zeigt die Geschwindigkeiten der Sternoberfläche als Farben (blau: auf uns zu, rot: von uns weg) und addiert in jedem Schritt die Rot- und Blauwerte aller Bildpunkte, die der Planet verdeckt; ihr Unterschied ergibt den nächsten Punkt der Kurve. Differentielle Rotation ist berücksichtigt, Randverdunkelung lässt sich einschalten. Unter „Messwerte“ gibt es zu jedem Beispielplaneten eine Vergleichskurve. Zwei Bilder zeigen den Stern ohne und mit Randverdunkelung.</source>
+        <translation>What is it about? When a planet orbits a star, the star moves a little towards us and away from us: its radial velocity. When the planet passes in front of the star&apos;s disc (transit), it hides part of the rotating stellar surface: mostly first of the blue-shifted, then of the red-shifted half, or the other way round, and the curve briefly swings up and down. That is the Veltrano effect. The program shows the velocities of the stellar surface as colours (blue: towards us, red: away from us) and in every step adds up the red and blue values of all pixels the planet covers; their difference gives the next point of the curve. Differential rotation is included, limb darkening can be switched on. Under “Measured” there is a comparison curve for each example planet. Two pictures show the star without and with limb darkening.</translation>
     </message>
 </context>
 <context>
@@ -760,22 +760,6 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>small difference, almost the same curve</translation>
     </message>
     <message>
-        <source>Mehr als im Spektrum: Das Modell gibt zu wenig Ausschlag; schneller dreht der Stern nicht.</source>
-        <translation>More than the spectrum gives: the model swings too little; the star does not spin faster.</translation>
-    </message>
-    <message>
-        <source>Katalogwerte für b streuen von 0,43 bis 0,51</source>
-        <translation>catalogue values of b range from 0.43 to 0.51</translation>
-    </message>
-    <message>
-        <source>Herkunft des b im Beispiel unbekannt</source>
-        <translation>origin of the example&apos;s b unknown</translation>
-    </message>
-    <message>
-        <source>v sin i = 1,4 km/s aus der Sternbox; Tabellen nennen auch etwa 0,5 km/s (nicht geprüft)</source>
-        <translation>v sin i = 1.4 km/s from the star box; tables also give about 0.5 km/s (not checked)</translation>
-    </message>
-    <message>
         <source>Unterschied unter der Unsicherheit von b (±0,06)</source>
         <translation>difference below the uncertainty of b (±0.06)</translation>
     </message>
@@ -784,16 +768,32 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>K = 218.6 m/s computed from the planet&apos;s and the star&apos;s mass, P, e and i (Torres et al. 2010)</translation>
     </message>
     <message>
-        <source>Seite wie bei Triaud, Winkel wie bei Bayliss</source>
-        <translation>side as in Triaud, angle as in Bayliss</translation>
-    </message>
-    <message>
         <source>Bayliss et al. 2010 fanden λ = +167,4°: Die Kurve wäre umgekehrt schief.</source>
         <translation>Bayliss et al. 2010 found λ = +167.4°: the curve would lean the other way.</translation>
     </message>
     <message>
-        <source>nach Addison et al. 2013 (−106°, nicht geprüft)</source>
-        <translation>after Addison et al. 2013 (−106°, not checked)</translation>
+        <source>Höheres v sin i nur, weil das Modell zu schwach ausschlägt: Der Stern dreht nicht schneller.</source>
+        <translation>A higher v sin i only because the model swings too weakly: the star does not spin faster.</translation>
+    </message>
+    <message>
+        <source>b = 0,615 im NASA Exoplanet Archive</source>
+        <translation>b = 0.615 in the NASA Exoplanet Archive</translation>
+    </message>
+    <message>
+        <source>v sin i = 1,4 ± 0,5 km/s laut Wikipedia: Die Höhe des Ausschlags ist entsprechend unsicher.</source>
+        <translation>v sin i = 1.4 ± 0.5 km/s according to Wikipedia, so the height of the swing is uncertain.</translation>
+    </message>
+    <message>
+        <source>Bourrier et al. 2017: −143,0° aus denselben Spektren; Queloz passte so ein Modell an.</source>
+        <translation>Bourrier et al. 2017: −143.0° from the same spectra; Queloz fitted a model like this one.</translation>
+    </message>
+    <message>
+        <source>Kurve schief wie bei Triaud et al. (−148,5°)</source>
+        <translation>curve leans as in Triaud et al. (−148.5°)</translation>
+    </message>
+    <message>
+        <source>wie bei Addison et al. 2013 (−106°)</source>
+        <translation>as measured by Addison et al. 2013 (−106°)</translation>
     </message>
 </context>
 <context>
@@ -805,6 +805,112 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
     <message>
         <source>Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer.</source>
         <translation>This browser does not allow copying a picture to the clipboard here. “Save curve as picture …” always works.</translation>
+    </message>
+</context>
+<context>
+    <name>pages</name>
+    <message>
+        <source>Veltrano Effekt</source>
+        <translation>The Veltrano Effect</translation>
+    </message>
+    <message>
+        <source>ohne Randverdunkelung</source>
+        <translation>without limb darkening</translation>
+    </message>
+    <message>
+        <source>mit Randverdunkelung</source>
+        <translation>with limb darkening</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;margin-bottom:4px&quot;&gt;&lt;b&gt;Tipp: So legst du die Bahn des Planeten fest&lt;/b&gt;&lt;/p&gt;&lt;ul style=&quot;margin-top:0px; margin-left:-22px&quot;&gt;&lt;li&gt;Drücke auf dem gewünschten Startpunkt die linke Maustaste.&lt;/li&gt;&lt;li&gt;Halte die linke Maustaste gedrückt.&lt;/li&gt;&lt;li&gt;Ziehe die Maus bis zum gewünschten Endpunkt.&lt;/li&gt;&lt;li&gt;Lass die linke Maustaste los.&lt;/li&gt;&lt;li&gt;Klicke auf „START“.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p style=&quot;margin-bottom:4px&quot;&gt;&lt;b&gt;Tip: how to set the planet&apos;s path&lt;/b&gt;&lt;/p&gt;&lt;ul style=&quot;margin-top:0px; margin-left:-22px&quot;&gt;&lt;li&gt;Press the left mouse button on the start point you want.&lt;/li&gt;&lt;li&gt;Keep the left mouse button pressed.&lt;/li&gt;&lt;li&gt;Drag the mouse to the end point you want.&lt;/li&gt;&lt;li&gt;Release the left mouse button.&lt;/li&gt;&lt;li&gt;Click “START”.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>measurements</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Worum geht es?&lt;/b&gt; Wenn ein Planet um einen Stern kreist, bewegt sich auch der Stern ein kleines Stück hin und her. Astronomen messen seine &lt;b&gt;Radial&amp;shy;geschwindigkeit&lt;/b&gt;: wie schnell er sich auf uns zu oder von uns weg bewegt. Zieht der Planet von der Erde aus gesehen vor der Stern&amp;shy;scheibe vorbei, nennt man das einen &lt;b&gt;Transit&lt;/b&gt;. Während des Transits weicht die Kurve kurz ab: bei langsam drehenden Sternen um 10 bis 20&amp;nbsp;m/s, bei schnell drehenden um rund 100&amp;nbsp;m/s und mehr, manchmal um mehr als die Geschwindigkeit, mit der der Planet den Stern hin und her zieht (WASP&amp;nbsp;17&amp;nbsp;b: %1-mal so viel). Diese Abweichung ist der Veltrano-Effekt.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Wann passiert das?&lt;/b&gt; Beim Transit steht der Planet zwischen uns und dem Stern. Auf einer Kreis&amp;shy;bahn geht die Kurve dann gerade durch das Mittel des Systems; auf einer elliptischen Bahn kann sie daneben liegen (bei XO-3&amp;nbsp;b um rund 420&amp;nbsp;m/s). Die silberne &lt;b&gt;Null&amp;shy;linie&lt;/b&gt; der Simulation ist die Geschwindigkeit des Sterns ohne den Schatten des Planeten; von ihr aus zählt der Ausschlag.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Woher kommt der Ausschlag?&lt;/b&gt; Der Stern dreht sich um seine Achse. Eine Hälfte kommt auf uns zu, ihr Licht ist ins Blaue verschoben; die andere entfernt sich, ihr Licht ist ins Rote verschoben. Ein Teleskop sieht die Hälften nicht getrennt, es misst ihre Mischung. Deckt der dunkle Planet einen Teil der blau&amp;shy;verschobenen Hälfte ab, überwiegt das rot&amp;shy;verschobene Licht: Der Stern scheint sich von uns zu entfernen, die Kurve schlägt nach oben aus. Vor der rot&amp;shy;verschobenen Hälfte schlägt sie nach unten aus.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Was simuliert das Programm?&lt;/b&gt; Die Geschwindigkeiten der Stern&amp;shy;oberfläche sind als Farben dargestellt: Blau kommt auf uns zu, Rot entfernt sich; je kräftiger die Farbe, desto schneller (entlang der Blick&amp;shy;richtung). Der Stern dreht sich am Äquator schneller als an den Polen (&lt;b&gt;differentielle Rotation&lt;/b&gt;); das Programm berücksichtigt das. Die Vergleichs&amp;shy;kurven unter „Messwerte“ rechnen dagegen mit einem starren Stern, der überall gleich schnell dreht. Die &lt;b&gt;Rand&amp;shy;verdunkelung&lt;/b&gt; lässt sich einschalten (ein lineares Gesetz).&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Warum wird der Rand blasser?&lt;/b&gt; Der Rand eines echten Sterns ist dunkler als seine Mitte. Weil von dort weniger Licht kommt, trägt er weniger zur gemessenen Geschwindigkeit bei. Das farbige Bild zeigt diesen Beitrag: Mit Rand&amp;shy;verdunkelung werden die Farben zum Rand hin blasser, obwohl sich die Oberfläche dort nicht langsamer bewegt.&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;What is it about?&lt;/b&gt; When a planet orbits a star, the star also moves back and forth a little. Astronomers measure its &lt;b&gt;radial velocity&lt;/b&gt;: how fast it moves towards us or away from us. When the planet, seen from the Earth, passes in front of the star&apos;s disc, this is called a &lt;b&gt;transit&lt;/b&gt;. During the transit the curve briefly leaves its course: by 10 to 20&amp;nbsp;m/s for slowly spinning stars, by about 100&amp;nbsp;m/s and more for fast spinning ones, sometimes by more than the speed at which the planet pulls the star back and forth (WASP&amp;nbsp;17&amp;nbsp;b: %1 times as much). This departure is the Veltrano effect.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;When does it happen?&lt;/b&gt; During the transit the planet stands between us and the star. On a circular orbit the curve then passes right through the system&apos;s mean; on an elliptical orbit it can lie beside it (for XO-3&amp;nbsp;b by about 420&amp;nbsp;m/s). The simulation&apos;s silver &lt;b&gt;baseline&lt;/b&gt; is the star&apos;s velocity without the planet&apos;s shadow; the swing is counted from it.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Where does the swing come from?&lt;/b&gt; The star spins about its axis. One half comes towards us, its light is shifted to the blue; the other moves away, its light is shifted to the red. A telescope does not see the halves separately, it measures their mixture. When the dark planet covers part of the blue-shifted half, the red-shifted light wins: the star seems to move away from us, and the curve swings upwards. In front of the red-shifted half it swings downwards.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;What does the program simulate?&lt;/b&gt; The velocities of the star&apos;s surface are shown as colours: blue comes towards us, red moves away; the stronger the colour, the faster (along the line of sight). The star spins faster at its equator than at its poles (&lt;b&gt;differential rotation&lt;/b&gt;); the program takes this into account. The comparison curves under “Measured”, by contrast, assume a rigid star that spins equally fast everywhere. &lt;b&gt;Limb darkening&lt;/b&gt; can be switched on (a linear law).&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Why does the edge get paler?&lt;/b&gt; The edge of a real star is darker than its centre. Because less light comes from there, it adds less to the measured velocity. The coloured picture shows this share: with limb darkening the colours get paler towards the edge, although the surface there does not move more slowly.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>K berechnet</source>
+        <translation>K derived</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>example</translation>
+    </message>
+    <message>
+        <source>neu ausgewertet</source>
+        <translation>reanalysed</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Wie rechnet das Programm?&lt;/b&gt; In jedem Zeitschritt addiert es die Rot- und die Blauwerte aller Bildpunkte, die der Planet verdeckt; ihr Unterschied ist der nächste Punkt der Kurve.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Prograd oder retrograd?&lt;/b&gt; Prograd läuft der Planet, am Himmel gesehen, mit der Drehung des Sterns: von der blauen zur roten Hälfte, im Programm nach rechts; die Kurve steigt meist zuerst. Retrograd läuft er von Rot nach Blau, nach links; die Kurve fällt meist zuerst. Eine steile Bahn weit neben der Stern&amp;shy;mitte bleibt über einer Hälfte: Bei WASP&amp;nbsp;8&amp;nbsp;b und WASP&amp;nbsp;79&amp;nbsp;b (fast polar) schlägt die Kurve nur nach oben aus.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Vergleich mit echten Sternen:&lt;/b&gt; Unter „Messwerte“ steht zu jedem Beispiel eine Vergleichs&amp;shy;kurve: ein Modell aus veröffentlichten Werten, bei XO-3&amp;nbsp;b mit echten Messpunkten. Aus der Schiefe der Kurve bestimmen Astronomen λ: Welcher Ausschlag größer ist, zeigt, wie die Bahn zum Stern liegt. Bei b nahe 0 geht das nicht, dann hat die Kurve für jedes λ dieselbe Form.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Die Zeichen:&lt;/b&gt; &lt;b&gt;λ&lt;/b&gt; Winkel zwischen der Zugrichtung des Planeten und der Drehrichtung des Sterns, am Himmel gesehen. &lt;b&gt;b&lt;/b&gt; Abstand der Bahn von der Stern&amp;shy;mitte in Stern&amp;shy;radien (0: mitten durch, 1: am Rand). &lt;b&gt;v&amp;nbsp;sin&amp;nbsp;i&lt;/b&gt; wie schnell sich der Äquator am Sternrand auf uns zu oder von uns weg bewegt. &lt;b&gt;Rp/R*&lt;/b&gt; Planeten- durch Stern&amp;shy;radius. &lt;b&gt;u&lt;/b&gt; Stärke der Rand&amp;shy;verdunkelung (0: keine).&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Zwei Arten, λ zu zählen:&lt;/b&gt; Das Programm gibt die Zugrichtung des Planeten an, von rechts aus gegen den Uhrzeiger&amp;shy;sinn (0° bis 360°). Die Veröffentlichungen zählen meist von −180° bis 180°, mit umgekehrtem Vorzeichen, wenn die Stern&amp;shy;mitte in Zugrichtung rechts vom Planeten liegt (XO-4b: 47° im Programm, veröffentlicht −46,7°). Die Bilder nennen beide.&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;How does the program calculate?&lt;/b&gt; In every time step it adds up the red and the blue values of all pixels that the planet covers; their difference is the next point of the curve.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Prograde or retrograde?&lt;/b&gt; On a prograde orbit the planet, as seen on the sky, goes round with the star&apos;s spin: from the blue to the red half, to the right in the program; the curve mostly rises first. On a retrograde orbit it goes from red to blue, to the left; the curve mostly falls first. A steep path far from the star&apos;s centre stays over one half: for WASP&amp;nbsp;8&amp;nbsp;b and WASP&amp;nbsp;79&amp;nbsp;b (nearly polar) the curve swings upwards only.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Comparison with real stars:&lt;/b&gt; Under “Measured” there is a comparison curve for each example: a model made from published values, for XO-3&amp;nbsp;b with real measured points. Astronomers find λ from the lopsidedness of the curve: which swing is larger shows how the orbit lies relative to the star. For b close to 0 this fails: the curve then has the same shape for every λ.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;The symbols:&lt;/b&gt; &lt;b&gt;λ&lt;/b&gt; angle between the planet&apos;s direction of travel and the star&apos;s direction of rotation, as seen on the sky. &lt;b&gt;b&lt;/b&gt; distance of the path from the star&apos;s centre in stellar radii (0: right through the middle, 1: at the edge). &lt;b&gt;v&amp;nbsp;sin&amp;nbsp;i&lt;/b&gt; how fast the equator at the star&apos;s edge moves towards us or away from us. &lt;b&gt;Rp/R*&lt;/b&gt; the planet&apos;s radius divided by the star&apos;s. &lt;b&gt;u&lt;/b&gt; strength of the limb darkening (0: none).&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Two ways of counting λ:&lt;/b&gt; The program gives the direction in which the planet moves, counted anticlockwise from the right (0° to 360°). The publications mostly count from −180° to 180°, with the opposite sign when the star&apos;s centre lies to the right of the planet as it moves (XO-4b: 47° in the program, published −46.7°). The pictures give both.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Quellen der Bilder unter „Messwerte“; Tabellen: exoplanet.eu, NASA Exoplanet Archive, Wikipedia</source>
+        <translation>Sources of the pictures under “Measured”; tables: exoplanet.eu, NASA Exoplanet Archive, Wikipedia</translation>
+    </message>
+</context>
+<context>
+    <name>plots</name>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Bahnbewegung ohne Transit</source>
+        <translation>Orbital motion without transit</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Radialgeschwindigkeit in m/s, 0 = Mittel des Systems (+: Stern entfernt sich)</source>
+        <translation>Radial velocity in m/s, 0 = mean of the system (+: star moves away)</translation>
+    </message>
+    <message>
+        <source>Radialgeschwindigkeit minus Bahnbewegung in m/s (+: Stern entfernt sich)</source>
+        <translation>Radial velocity minus orbital motion in m/s (+: star moves away)</translation>
+    </message>
+    <message>
+        <source>Zeit seit Transitmitte in h (1 bis 4: Kontakte)</source>
+        <translation>Time since mid-transit in h (1 to 4: contacts)</translation>
+    </message>
+    <message>
+        <source>Punkte: Messwerte %1, Bahnbewegung abgezogen</source>
+        <translation>Points: measurements %1, orbital motion removed</translation>
+    </message>
+    <message>
+        <source>Nur Modell: Messwerte dieses Transits liegen uns nicht vor</source>
+        <translation>Model only: we have no measurements of this transit</translation>
+    </message>
+    <message>
+        <source>Modell: λ = %1° (%2) = %3° im Programm</source>
+        <translation>Model: λ = %1° (%2) = %3° in the program</translation>
+    </message>
+    <message>
+        <source>v sin i = %1 km/s, Transitmitte, Nullpunkt an die Punkte angepasst (Spektrum: %2 km/s)</source>
+        <translation>v sin i = %1 km/s, mid-transit, zero point fitted to the points (spectrum: %2 km/s)</translation>
+    </message>
+    <message>
+        <source>Beispiel im Programm: λ = %1°, b = %2 – %3</source>
+        <translation>Example in the program: λ = %1°, b = %2 – %3</translation>
+    </message>
+    <message>
+        <source>b = %1, Rp/R* = %2 (%3); Randverdunkelung u ≈ %4 wie im Programm</source>
+        <translation>b = %1, Rp/R* = %2 (%3); limb darkening u ≈ %4 as in the program</translation>
     </message>
 </context>
 <context>
@@ -842,7 +948,7 @@ bei 260, 260); sonst wird sie neu aufgebaut wie nach einer Änderung im Fenster 
 bei 261, 261, mit Randverdunkelung bei 261, 262).
 </source>
         <translation>Exactly one of --path and --example is needed. Without --limb, --speed and
---example the star view is the star picture itself, as at the program's start (centre
+--example the star view is the star picture itself, as at the program&apos;s start (centre
 at 260, 260); otherwise it is built anew as after a change in the window (centre
 at 261, 261, with limb darkening at 261, 262).
 </translation>
@@ -1048,108 +1154,6 @@ the example&apos;s value.</translation>
     <message>
         <source>--vsini gilt nur mit --units</source>
         <translation>--vsini only goes with --units</translation>
-    </message>
-</context>
-<context>
-    <name>plots</name>
-    <message>
-        <source>Modell</source>
-        <translation>Model</translation>
-    </message>
-    <message>
-        <source>Bahnbewegung ohne Transit</source>
-        <translation>Orbital motion without transit</translation>
-    </message>
-    <message>
-        <source>Messwerte</source>
-        <translation>Measured</translation>
-    </message>
-    <message>
-        <source>Radialgeschwindigkeit in m/s, 0 = Mittel des Systems (+: Stern entfernt sich)</source>
-        <translation>Radial velocity in m/s, 0 = mean of the system (+: star moves away)</translation>
-    </message>
-    <message>
-        <source>Radialgeschwindigkeit minus Bahnbewegung in m/s (+: Stern entfernt sich)</source>
-        <translation>Radial velocity minus orbital motion in m/s (+: star moves away)</translation>
-    </message>
-    <message>
-        <source>Zeit seit Transitmitte in h (1 bis 4: Kontakte)</source>
-        <translation>Time since mid-transit in h (1 to 4: contacts)</translation>
-    </message>
-    <message>
-        <source>Punkte: Messwerte %1, Bahnbewegung abgezogen</source>
-        <translation>Points: measurements %1, orbital motion removed</translation>
-    </message>
-    <message>
-        <source>Nur Modell: Messwerte dieses Transits liegen uns nicht vor</source>
-        <translation>Model only: we have no measurements of this transit</translation>
-    </message>
-    <message>
-        <source>Modell: λ = %1° (%2) = %3° im Programm</source>
-        <translation>Model: λ = %1° (%2) = %3° in the program</translation>
-    </message>
-    <message>
-        <source>v sin i = %1 km/s, Transitmitte, Nullpunkt an die Punkte angepasst (Spektrum: %2 km/s)</source>
-        <translation>v sin i = %1 km/s, mid-transit, zero point fitted to the points (spectrum: %2 km/s)</translation>
-    </message>
-    <message>
-        <source>b = %1, Rp/R* = %2 (%3); Randverdunkelung u = %4 wie im Programm</source>
-        <translation>b = %1, Rp/R* = %2 (%3); limb darkening u = %4 as in the program</translation>
-    </message>
-    <message>
-        <source>Beispiel im Programm: λ = %1°, b = %2 – %3</source>
-        <translation>Example in the program: λ = %1°, b = %2 – %3</translation>
-    </message>
-    <message>
-        <source>nicht an der Quelle geprüft: %1</source>
-        <translation>not checked at the source: %1</translation>
-    </message>
-    <message>
-        <source>Bahnamplitude K = %1 m/s</source>
-        <translation>orbital amplitude K = %1 m/s</translation>
-    </message>
-</context>
-<context>
-    <name>pages</name>
-    <message>
-        <source>Veltrano Effekt</source>
-        <translation>The Veltrano Effect</translation>
-    </message>
-    <message>
-        <source>&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Worum geht es?&lt;/b&gt; Wenn ein Planet um einen Stern kreist, bewegt sich auch der Stern ein kleines Stück hin und her. Astronomen messen seine &lt;b&gt;Radial&amp;shy;geschwindigkeit&lt;/b&gt;: wie schnell er sich auf uns zu oder von uns weg bewegt. Zieht der Planet von der Erde aus gesehen vor der Stern&amp;shy;scheibe vorbei, nennt man das einen &lt;b&gt;Transit&lt;/b&gt;. Während des Transits weicht die Kurve kurz ab: bei langsam drehenden Sternen um wenige m/s, bei schnell drehenden um mehr als die Geschwindigkeit der Bahn&amp;shy;bewegung selbst (WASP&amp;nbsp;17&amp;nbsp;b: %1-mal so viel). Diese Abweichung ist der Veltrano-Effekt.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Wann passiert das?&lt;/b&gt; Beim Transit steht der Planet zwischen uns und dem Stern. Auf einer Kreis&amp;shy;bahn geht die Kurve dann gerade durch das Mittel des Systems; auf einer elliptischen Bahn kann sie daneben liegen (bei XO-3&amp;nbsp;b um rund 420&amp;nbsp;m/s). Die silberne &lt;b&gt;Null&amp;shy;linie&lt;/b&gt; der Simulation ist die Geschwindigkeit des Sterns ohne den Schatten des Planeten; von ihr aus zählt der Ausschlag.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Woher kommt der Ausschlag?&lt;/b&gt; Der Stern dreht sich um seine Achse. Eine Hälfte kommt auf uns zu, ihr Licht ist ins Blaue verschoben; die andere entfernt sich, ihr Licht ist ins Rote verschoben. Ein Teleskop sieht die Hälften nicht getrennt, es misst ihre Mischung. Deckt der dunkle Planet einen Teil der blau&amp;shy;verschobenen Hälfte ab, überwiegt das rot&amp;shy;verschobene Licht: Der Stern scheint sich von uns zu entfernen, die Kurve schlägt nach oben aus. Vor der rot&amp;shy;verschobenen Hälfte schlägt sie nach unten aus.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Was simuliert das Programm?&lt;/b&gt; Die Geschwindigkeiten der Stern&amp;shy;oberfläche sind als Farben dargestellt: Blau kommt auf uns zu, Rot entfernt sich; je kräftiger die Farbe, desto schneller (entlang der Blick&amp;shy;richtung). Der Stern dreht sich am Äquator schneller als an den Polen (&lt;b&gt;differentielle Rotation&lt;/b&gt;); das Programm berücksichtigt das. Die Vergleichs&amp;shy;kurven unter „Messwerte“ rechnen dagegen mit einem starren Stern, der überall gleich schnell dreht. Die &lt;b&gt;Rand&amp;shy;verdunkelung&lt;/b&gt; lässt sich einschalten (ein lineares Gesetz).&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Warum wird der Rand blasser?&lt;/b&gt; Der Rand eines echten Sterns ist dunkler als seine Mitte. Weil von dort weniger Licht kommt, trägt er weniger zur gemessenen Geschwindigkeit bei. Das farbige Bild zeigt diesen Beitrag: Mit Rand&amp;shy;verdunkelung werden die Farben zum Rand hin blasser, obwohl sich die Oberfläche dort nicht langsamer bewegt.&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;What is it about?&lt;/b&gt; When a planet orbits a star, the star also moves back and forth a little. Astronomers measure its &lt;b&gt;radial velocity&lt;/b&gt;: how fast it moves towards us or away from us. When the planet, seen from the Earth, passes in front of the star&apos;s disc, this is called a &lt;b&gt;transit&lt;/b&gt;. During the transit the curve briefly leaves its course: by a few m/s for slowly spinning stars, for fast spinning ones by more than the speed of the orbital motion itself (WASP&amp;nbsp;17&amp;nbsp;b: %1 times as much). This departure is the Veltrano effect.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;When does it happen?&lt;/b&gt; During the transit the planet stands between us and the star. On a circular orbit the curve then passes right through the system&apos;s mean; on an elliptical orbit it can lie beside it (for XO-3&amp;nbsp;b by about 420&amp;nbsp;m/s). The simulation&apos;s silver &lt;b&gt;baseline&lt;/b&gt; is the star&apos;s velocity without the planet&apos;s shadow; the swing is counted from it.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Where does the swing come from?&lt;/b&gt; The star spins about its axis. One half comes towards us, its light is shifted to the blue; the other moves away, its light is shifted to the red. A telescope does not see the halves separately, it measures their mixture. When the dark planet covers part of the blue-shifted half, the red-shifted light wins: the star seems to move away from us, and the curve swings upwards. In front of the red-shifted half it swings downwards.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;What does the program simulate?&lt;/b&gt; The velocities of the star&apos;s surface are shown as colours: blue comes towards us, red moves away; the stronger the colour, the faster (along the line of sight). The star spins faster at its equator than at its poles (&lt;b&gt;differential rotation&lt;/b&gt;); the program takes this into account. The comparison curves under “Measured”, by contrast, assume a rigid star that spins equally fast everywhere. &lt;b&gt;Limb darkening&lt;/b&gt; can be switched on (a linear law).&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Why does the edge get paler?&lt;/b&gt; The edge of a real star is darker than its centre. Because less light comes from there, it adds less to the measured velocity. The coloured picture shows this share: with limb darkening the colours get paler towards the edge, although the surface there does not move more slowly.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Wie rechnet das Programm?&lt;/b&gt; In jedem Zeitschritt addiert es die Rot- und die Blauwerte aller Bildpunkte, die der Planet verdeckt; der Unterschied der beiden Summen ist der nächste Punkt der Kurve.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Prograd oder retrograd?&lt;/b&gt; Prograd läuft der Planet so um, wie sich der Stern dreht: Er zieht von der blauen zur roten Hälfte, im Programm nach rechts. Retrograd zieht er von Rot nach Blau, nach links. Ob die Kurve zuerst steigt oder fällt, zeigt das nicht immer: Auf steilen Bahnen wie bei WASP&amp;nbsp;8&amp;nbsp;b und WASP&amp;nbsp;79&amp;nbsp;b bleibt der Planet fast nur über einer Hälfte.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Vergleich mit echten Sternen:&lt;/b&gt; Unter „Messwerte“ findest du zu jedem Beispiel eine Vergleichs&amp;shy;kurve. Alle zehn sind Modelle aus veröffentlichten Werten; bei XO-3&amp;nbsp;b stehen echte Messpunkte dabei. Rot gedruckte Werte sind gemessen, aber nicht an der Quelle geprüft. Aus der Schiefe der Kurve bestimmen Astronomen λ: Welcher Ausschlag größer ist, zeigt, wie die Bahn zum Stern liegt.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Die Zeichen:&lt;/b&gt; &lt;b&gt;λ&lt;/b&gt; Winkel zwischen der Bahn des Planeten und dem Äquator des Sterns, am Himmel gesehen. &lt;b&gt;b&lt;/b&gt; Abstand der Bahn von der Stern&amp;shy;mitte in Stern&amp;shy;radien (0: mitten durch, 1: am Rand). &lt;b&gt;v&amp;nbsp;sin&amp;nbsp;i&lt;/b&gt; wie schnell sich der Sternrand auf uns zu bewegt. &lt;b&gt;Rp/R*&lt;/b&gt; Radius des Planeten durch Radius des Sterns. &lt;b&gt;u&lt;/b&gt; Stärke der Rand&amp;shy;verdunkelung (0: keine).&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Zwei Arten, λ zu zählen:&lt;/b&gt; Das Programm gibt die Zugrichtung des Planeten an, von rechts aus gegen den Uhrzeiger&amp;shy;sinn (0° bis 360°). Die Veröffentlichungen zählen von −180° bis 180°, mit umgekehrtem Vorzeichen, wenn die Stern&amp;shy;mitte in Zugrichtung rechts vom Planeten liegt (XO-4b: 47° im Programm, veröffentlicht −46,7°). Die Bilder nennen beide Werte.&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;How does the program calculate?&lt;/b&gt; In every time step it adds up the red and the blue values of all pixels that the planet covers; the difference of the two sums is the next point of the curve.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Prograde or retrograde?&lt;/b&gt; On a prograde orbit the planet goes round the way the star spins: it moves from the blue to the red half, to the right in the program. On a retrograde orbit it moves from red to blue, to the left. This does not always show whether the curve rises or falls first: on steep paths, as for WASP&amp;nbsp;8&amp;nbsp;b and WASP&amp;nbsp;79&amp;nbsp;b, the planet stays over one half almost all the time.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Comparison with real stars:&lt;/b&gt; Under “Measured” you find a comparison curve for each example. All ten are models made from published values; for XO-3&amp;nbsp;b real measured points are shown as well. Values printed in red were measured but not checked at their source. Astronomers find λ from the lopsidedness of the curve: which swing is larger shows how the orbit lies relative to the star.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;The symbols:&lt;/b&gt; &lt;b&gt;λ&lt;/b&gt; angle between the planet&apos;s orbit and the star&apos;s equator, as seen on the sky. &lt;b&gt;b&lt;/b&gt; distance of the path from the star&apos;s centre in stellar radii (0: right through the middle, 1: at the edge). &lt;b&gt;v&amp;nbsp;sin&amp;nbsp;i&lt;/b&gt; how fast the star&apos;s edge moves towards us. &lt;b&gt;Rp/R*&lt;/b&gt; radius of the planet divided by radius of the star. &lt;b&gt;u&lt;/b&gt; strength of the limb darkening (0: none).&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;&lt;b&gt;Two ways of counting λ:&lt;/b&gt; The program gives the direction in which the planet moves, counted anticlockwise from the right (0° to 360°). The publications count from −180° to 180°, with the opposite sign when the star&apos;s centre lies to the right of the planet as it moves (XO-4b: 47° in the program, published −46.7°). The pictures give both values.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>ohne Randverdunkelung</source>
-        <translation>without limb darkening</translation>
-    </message>
-    <message>
-        <source>mit Randverdunkelung</source>
-        <translation>with limb darkening</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;margin-bottom:4px&quot;&gt;&lt;b&gt;Tipp: So legst du die Bahn des Planeten fest&lt;/b&gt;&lt;/p&gt;&lt;ul style=&quot;margin-top:0px; margin-left:-22px&quot;&gt;&lt;li&gt;Drücke auf dem gewünschten Startpunkt die linke Maustaste.&lt;/li&gt;&lt;li&gt;Halte die linke Maustaste gedrückt.&lt;/li&gt;&lt;li&gt;Ziehe die Maus bis zum gewünschten Endpunkt.&lt;/li&gt;&lt;li&gt;Lass die linke Maustaste los.&lt;/li&gt;&lt;li&gt;Klicke auf „START“.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p style=&quot;margin-bottom:4px&quot;&gt;&lt;b&gt;Tip: how to set the planet&apos;s path&lt;/b&gt;&lt;/p&gt;&lt;ul style=&quot;margin-top:0px; margin-left:-22px&quot;&gt;&lt;li&gt;Press the left mouse button on the start point you want.&lt;/li&gt;&lt;li&gt;Keep the left mouse button pressed.&lt;/li&gt;&lt;li&gt;Drag the mouse to the end point you want.&lt;/li&gt;&lt;li&gt;Release the left mouse button.&lt;/li&gt;&lt;li&gt;Click “START”.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <source>Quellen der Bilder unter „Messwerte“</source>
-        <translation>Sources of the pictures under “Measured”</translation>
-    </message>
-    <message>
-        <source>Messwerte</source>
-        <translation>measurements</translation>
-    </message>
-    <message>
-        <source>Geometrie</source>
-        <translation>geometry</translation>
-    </message>
-    <message>
-        <source>nach</source>
-        <translation>after</translation>
     </message>
 </context>
 </TS>

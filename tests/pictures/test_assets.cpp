@@ -6,6 +6,7 @@
 
 #include "model/catalogue.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,6 +184,32 @@ TEST(ComparisonPlots, FitTheirControlsAndWriteNumbersInTheirLanguage)
             EXPECT_FALSE(texts.contains(other)) << texts.toStdString();
         }
     }
+}
+
+// Every text of every comparison plot, in every language, is black or grey: the captions carry no
+// coloured marks, and none shares the model curve's red.
+TEST(ComparisonPlots, TextsAreBlackOrGrey)
+{
+    for (const QString& folder : plotFolders())
+        for (const auto& entry : model::kCatalogue) {
+            const QString path = folder + QStringLiteral("/Image%1.svg").arg(entry.measuredImage);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            QXmlStreamReader xml(&file);
+            int texts = 0;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement ||
+                    xml.name() != QLatin1String("text"))
+                    continue;
+                ++texts;
+                const QColor colour(xml.attributes().value(QLatin1String("fill")).toString());
+                ASSERT_TRUE(colour.isValid()) << path.toStdString();
+                EXPECT_TRUE(colour.red() == colour.green() && colour.green() == colour.blue())
+                    << path.toStdString() << ": " << colour.name().toStdString() << " text "
+                    << xml.readElementText().toStdString();
+            }
+            EXPECT_GT(texts, 10) << path.toStdString();
+        }
 }
 
 // The generator's fresh vector pictures are the committed ones, byte for byte, in every language.

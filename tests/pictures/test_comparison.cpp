@@ -1,7 +1,8 @@
-// The measured-data pictures against the catalogue record they are drawn from and the window's
-// example: the numbers the captions cite are the numbers the model is drawn with, values not read
-// at their source are named, each picture crosses the star on the window's chord or says why not,
-// the limb darkening is the simulation's, and the XO-3 b curve fits its measured points.
+// The measured-data pictures against the catalogue record they are drawn from, the window's example
+// and the information page: the numbers the captions cite are the numbers the model is drawn with,
+// each picture crosses the star on the window's chord or says why not, the captions count lambda as
+// the page says, the curves do what the page tells pupils about them, the limb darkening is the
+// simulation's, and the XO-3 b curve fits its measured points.
 
 #include "main/page_texts.h"
 #include "model/catalogue.h"
@@ -10,10 +11,14 @@
 #include "tools/comparison.h"
 #include "tools/planetdata.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -75,12 +80,9 @@ TEST(Comparison, CaptionsCiteTheValuesThePictureIsDrawnWith)
         const model::PublishedSystem& s = *entry.published;
         const auto fit = s.fitVsini ? fitOf(s) : std::nullopt;
         const swing::Params drawn = swing::drawnParams(s, fit);
-        std::string all, uncheckedLine;
-        for (const auto& line : swing::captionLines(entry, fit)) {
-            all += line.text + "\n";
-            if (line.unchecked)
-                uncheckedLine = line.text;
-        }
+        std::string all;
+        for (const auto& line : swing::captionLines(entry, fit))
+            all += line + "\n";
         const struct {
             const char* label;
             double value;
@@ -88,35 +90,13 @@ TEST(Comparison, CaptionsCiteTheValuesThePictureIsDrawnWith)
                      {"v sin i = ", drawn.vsiniKms},
                      {"b = ", drawn.b},
                      {"Rp/R* = ", drawn.rpRs},
-                     {"u = ", drawn.limbU}};
+                     {"u ≈ ", drawn.limbU}};
         for (const auto& c : cases) {
             const auto value = cited(all, c.label);
             ASSERT_TRUE(value.has_value()) << c.label << " missing in\n" << all;
             EXPECT_NEAR(*value, c.value, decimalsTolerance(all, c.label)) << c.label;
         }
-        // Every value not read at its source stands in the marked line, with the number drawn.
-        const struct {
-            model::Sourced field;
-            const char* label;
-            double value;
-        } fields[] = {{s.lambdaDeg, "λ = ", drawn.lambdaDeg},
-                      {s.vsiniKms, "v sin i = ", drawn.vsiniKms},
-                      {s.kMs, "K = ", drawn.kMs}};
-        for (const auto& f : fields) {
-            if (f.field.basis != model::Basis::Unchecked)
-                continue;
-            const auto value = cited(uncheckedLine, f.label);
-            ASSERT_TRUE(value.has_value()) << f.label << " not marked as unchecked";
-            EXPECT_NEAR(*value, f.value, decimalsTolerance(uncheckedLine, f.label));
-        }
         EXPECT_EQ(all.find("Nur Modell") != std::string::npos, s.measuredData.empty());
-        const auto isUnchecked = [](const model::Sourced& v) {
-            return v.basis == model::Basis::Unchecked;
-        };
-        EXPECT_EQ(!uncheckedLine.empty(), isUnchecked(s.lambdaDeg) || isUnchecked(s.vsiniKms) ||
-                                              isUnchecked(s.b) || isUnchecked(s.rpRs) ||
-                                              isUnchecked(s.aRs) || isUnchecked(s.periodDays) ||
-                                              isUnchecked(s.kMs));
         // The measured points are named where there are any, and their absence where not.
         EXPECT_EQ(all.find("Punkte: Messwerte " + std::string(s.measuredBy)) != std::string::npos,
                   !s.measuredData.empty());
@@ -156,7 +136,7 @@ TEST(Comparison, PictureCrossesTheStarOnTheWindowsChordOrSaysWhyNot)
         EXPECT_EQ(s.windowNote.empty(), c.sameChord);
         std::string all;
         for (const auto& line : swing::captionLines(*entry))
-            all += line.text + "\n";
+            all += line + "\n";
         const std::string windowLine =
             "Beispiel im Programm: λ = " + swing::windowLambdaText(*entry) +
             "°, b = " + model::formatGeneral(entry->b, ",") + " – " + std::string(s.windowNote);
@@ -164,19 +144,184 @@ TEST(Comparison, PictureCrossesTheStarOnTheWindowsChordOrSaysWhyNot)
     }
 }
 
-// Every value was measured by someone; what the pictures may say is only that we did not read it
-// at its source. No text of the pictures claims otherwise.
-TEST(Comparison, NoTextCallsAValueUnmeasured)
+// Every value was measured by someone and is taken from a named paper, table or derivation; no
+// text of the pictures or the pages calls a value unmeasured, assumed or doubtful, and the list of
+// the sources speaks of the system and its sources only.
+TEST(Comparison, NoTextCallsAValueUnmeasuredOrDoubtful)
 {
     std::string all = std::string(pages::kInformationLeft) + pages::kInformationRight + pages::kTip;
     for (const auto& entry : model::kCatalogue) {
         all += std::string(entry.published->references) + std::string(entry.published->remark) +
                std::string(entry.published->windowNote);
         for (const auto& line : swing::captionLines(entry))
-            all += line.text + "\n";
+            all += line + "\n";
     }
-    for (const char* claim : {"nicht gemessen", "angenommen"})
+    for (const char* claim :
+         {"nicht gemessen", "angenommen", "nicht geprüft", "nicht an der Quelle", "unbekannt"})
         EXPECT_EQ(all.find(claim), std::string::npos) << claim;
+
+    std::ifstream in(VELTRANO_PLANET_DATA "/SOURCES.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string sources = text.str();
+    ASSERT_FALSE(sources.empty());
+    for (const char* word :
+         {"issue", "the lead", "second pass", "third pass", "stored copy", "Unchecked"})
+        EXPECT_EQ(sources.find(word), std::string::npos) << word;
+}
+
+// The largest swing of a picture's curve in m/s, its lowest value, and its value at the first
+// sample (in time) where it reaches a twentieth of the largest (XO-3 b rises by a tenth before its
+// dip).
+struct Swing {
+    double largest;
+    double first;
+    double lowest;
+};
+Swing swingOf(const swing::Params& p)
+{
+    const swing::Contacts c = swing::contacts(p);
+    std::vector<double> v;
+    for (int i = 0; i <= 800; ++i)
+        v.push_back(swing::transitSwing(p, c.first + (c.last - c.first) * i / 800));
+    Swing out{0, 0, 0};
+    for (double x : v) {
+        out.largest = std::max(out.largest, std::abs(x));
+        out.lowest = std::min(out.lowest, x);
+    }
+    for (double x : v)
+        if (std::abs(x) >= 0.05 * out.largest) {
+            out.first = x;
+            break;
+        }
+    return out;
+}
+
+// The information page's rule for lambda, worked from the window's example itself: the program
+// gives the direction of travel, counterclockwise from rightwards (0 to 360 degrees); the papers
+// count with the opposite sign when the star centre lies right of the planet's travel. Every
+// caption's "= W° im Programm" is the window's direction for the picture's lambda on the
+// example's chord, and the page's own example (XO-4b) is the catalogue's.
+TEST(Comparison, CaptionsCountLambdaAsTheInformationPageSays)
+{
+    for (const auto& entry : model::kCatalogue) {
+        SCOPED_TRACE(std::string(entry.caption));
+        const model::PublishedSystem& s = *entry.published;
+        const auto fit = s.fitVsini ? fitOf(s) : std::nullopt;
+        const std::vector<std::string> lines = swing::captionLines(entry, fit);
+        ASSERT_GE(lines.size(), 2u);
+        const std::string& spin = lines[1];
+        const auto paper = cited(spin, "λ = ");
+        const std::size_t eq = spin.find(") = ");
+        ASSERT_TRUE(paper.has_value());
+        ASSERT_NE(eq, std::string::npos) << spin;
+        const auto program = cited(spin.substr(eq), ") = ");
+        ASSERT_TRUE(program.has_value()) << spin;
+        EXPECT_NE(spin.find("° im Programm"), std::string::npos) << spin;
+        EXPECT_GE(*program, 0);
+        EXPECT_LT(*program, 360);
+        EXPECT_NEAR(*paper, s.lambdaDeg.value, 1e-9);
+
+        // Star centre at the origin, y up, in star radii; the example starts at (sx, sy) and
+        // travels along its lambda. The centre lies right of the travel when the cross product of
+        // the travel direction and the way to the centre is negative.
+        const double sx = (entry.startX - 260) / 200.0;
+        const double sy = (260 - entry.startY) / 200.0;
+        const double a = entry.lambdaDeg * std::numbers::pi / 180;
+        const bool centreRight = std::cos(a) * -sy - std::sin(a) * -sx < 0;
+        const double expected = centreRight ? -*paper : *paper;
+        const double gap = std::remainder(expected - *program, 360.0);
+        EXPECT_NEAR(gap, 0, 1e-6) << spin;
+        // That direction is the window's own within the rounding of its text (Edit2) wherever the
+        // picture draws the window's chord.
+        if (swing::pictureChordIsWindows(entry)) {
+            EXPECT_LE(std::abs(std::remainder(*program - entry.lambdaDeg, 360.0)), 0.5);
+        }
+    }
+
+    const std::string page = pages::kInformationRight;
+    const std::regex example("XO-4b: (\\d+)° im Programm, veröffentlicht −(\\d+),(\\d)°");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(page, m, example));
+    const model::CatalogueEntry* xo4 = model::findByCaption("XO-4b");
+    ASSERT_NE(xo4, nullptr);
+    EXPECT_EQ(std::stod(m[1].str()), xo4->lambdaDeg);
+    EXPECT_EQ(-(std::stod(m[2].str()) + std::stod(m[3].str()) / 10),
+              xo4->published->lambdaDeg.value);
+    EXPECT_NE(page.find("meist von −180° bis 180°"), std::string::npos)
+        << "HAT-P-14 b is published as 189.1°";
+}
+
+// What the information page tells pupils about the curves, against the pictures' curves: a
+// prograde path makes the curve rise first and a retrograde one fall first, except on the paths
+// that stay over one half of the star, where it swings upwards only, and the page names exactly
+// those; slowly spinning stars swing by 10 to 20 m/s, fast ones by about 100 m/s and more.
+TEST(Comparison, CurvesDoWhatTheInformationPageSays)
+{
+    std::set<std::string> oneSided;
+    for (const auto& entry : model::kCatalogue) {
+        SCOPED_TRACE(std::string(entry.caption));
+        const model::PublishedSystem& s = *entry.published;
+        const Swing w = swingOf(swing::drawnParams(s, s.fitVsini ? fitOf(s) : std::nullopt));
+        if (w.lowest > -0.01 * w.largest) {
+            oneSided.insert(std::string(entry.caption));
+        } else if (entry.prograde) {
+            EXPECT_GT(w.first, 0);
+        } else {
+            EXPECT_LT(w.first, 0);
+        }
+        if (s.vsiniKms.value < 2) {
+            EXPECT_TRUE(std::nearbyint(w.largest / 10) == 1 || std::nearbyint(w.largest / 10) == 2)
+                << w.largest;
+        }
+        if (s.vsiniKms.value > 10) {
+            EXPECT_GT(w.largest, 90);
+        }
+    }
+    EXPECT_EQ(oneSided, (std::set<std::string>{"WASP 79 b", "WASP 8 b"}));
+    const std::string page = pages::kInformationRight;
+    for (const std::string& name : oneSided) {
+        std::string shown = name;
+        std::size_t space;
+        while ((space = shown.find(' ')) != std::string::npos)
+            shown.replace(space, 1, "&nbsp;");
+        EXPECT_NE(page.find(shown), std::string::npos) << name;
+    }
+    EXPECT_NE(std::string(pages::kInformationLeft).find("10 bis 20&nbsp;m/s"), std::string::npos);
+}
+
+// λ is read from the lopsidedness of the curve, and only off centre: through the centre (b = 0)
+// the curve is the same for every λ but for its height (cos λ) and the same backwards with the
+// opposite sign; at b = 0.5 its two swings differ, the more so the larger λ.
+TEST(Comparison, OnlyAnOffCentrePathShowsLambda)
+{
+    const model::CatalogueEntry* entry = model::findByCaption("XO-4b");
+    ASSERT_NE(entry, nullptr);
+    swing::Params p = swing::drawnParams(*entry->published);
+    p.ecc = 0;
+    const auto curve = [&](double b, double lambda) {
+        p.b = b;
+        p.lambdaDeg = lambda;
+        const swing::Contacts c = swing::contacts(p);
+        std::vector<double> v;
+        for (int i = 0; i <= 200; ++i)
+            v.push_back(swing::transitSwing(p, c.first + (c.last - c.first) * i / 200));
+        return v;
+    };
+    const auto lopsided = [](const std::vector<double>& v) {
+        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+        return *hi / -*lo;
+    };
+    const std::vector<double> a = curve(0, 20), b = curve(0, 50);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_NEAR(a[i] / std::cos(20 * std::numbers::pi / 180),
+                    b[i] / std::cos(50 * std::numbers::pi / 180), 1e-6 * (1 + std::abs(a[i])));
+        EXPECT_NEAR(a[i], -a[a.size() - 1 - i], 1e-6 * (1 + std::abs(a[i])));
+    }
+    EXPECT_NEAR(lopsided(a), 1, 1e-6);
+    const double at20 = lopsided(curve(0.5, 20)), at50 = lopsided(curve(0.5, 50));
+    EXPECT_GT(std::abs(at20 - 1), 0.1);
+    EXPECT_GT(std::abs(at50 - at20), 0.1);
 }
 
 // The limb-darkened star picture of the simulation divides each colour by the plain one's in the

@@ -280,8 +280,9 @@ void TestLanguage::comparisonPictureFollowsTheLanguage()
 }
 
 // The information page says in German what it said as a picture, with WASP 17 b's swing computed;
-// a screen reader gets its text. In English every block of the three pages is translated and its
-// laid-out text fits its rectangle; back in German the open page is German again at once.
+// a screen reader gets its text. Every block of the three pages fits its rectangle in German, and
+// in English every block is translated and fits as well; back in German the open page is German
+// again at once.
 void TestLanguage::textPagesFollowTheLanguageAndFit()
 {
     TextPageWidget* pages[] = {m_form->ui.Image14, m_form->ui.Image15, m_form->ui.Image16};
@@ -299,8 +300,15 @@ void TestLanguage::textPagesFollowTheLanguageAndFit()
                 .startsWith(QStringLiteral("Worum geht es?")));
     std::map<const QLabel*, QString> german;
     for (const TextPageWidget* page : pages)
-        for (const QLabel* text : page->texts())
+        for (const QLabel* text : page->texts()) {
             german[text] = text->text();
+            QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+                     qPrintable(page->objectName() +
+                                QStringLiteral(": needs %1 of %2 px: ")
+                                    .arg(text->heightForWidth(text->width()))
+                                    .arg(text->height()) +
+                                text->text().left(60)));
+        }
 
     language::apply(QStringLiteral("en"));
     QCoreApplication::processEvents();
