@@ -577,10 +577,12 @@ class Page:
 
     def test_the_saved_view_picture_is_the_windows(self):
         """Both front ends paint the program's one description of the view: the pixels of the
-        star view, the path, the curve and the panels (fills, bevels, buttons) match exactly;
-        where a painter smooths (texts, the planet's circle, the measured-data picture, which
-        each draws from its vector file) the two may differ by the engines' smoothing: at most
-        MEAN_SMOOTHED on average over each such box."""
+        star view, the path, the curve and the panels (fills, bevels, buttons) match exactly.
+        Where a painter smooths (texts, the planet's circle, the measured-data picture, which
+        each draws from its vector file) the engines' faces and smoothing differ (WebKitGTK's
+        text is lighter and narrower), so there the ink (the difference from the box's
+        background) must match in amount within INK_RATIO and in its centre within INK_SHIFT
+        pixels, and the measured-data picture's sheet must lie in its place within a pixel."""
         want = os.path.join(NATIVE_DIR, "view-picture-test.png")
         subprocess.run([os.path.join(NATIVE_DIR, "veltrano-window-picture"), want, "--example", "7", "--measured"],
                        check=True, capture_output=True)
@@ -595,28 +597,49 @@ class Page:
         self.click("Button3")
         self.run_to_end()
         page, picture = self.saved_view_picture()
-        self.assertEqual((len(page[0]), len(page)), (len(window[0]), len(window)))
-        self.assertEqual((picture["width"], picture["height"]), (len(window[0]), len(window)))
-
-        smoothed = [s["box"] for s in picture["shapes"]
-                    if s["kind"] in ("text", "ellipse") or (s["kind"] == "pixels" and s["source"].startswith("Image")
-                                                            and s["source"] != "Image3")]
+        width, height = len(window[0]), len(window)
+        self.assertEqual((len(page[0]), len(page)), (width, height))
+        self.assertEqual((picture["width"], picture["height"]), (width, height))
         kinds = {s["kind"] for s in picture["shapes"]}
         self.assertTrue({"fill", "text", "ellipse", "pixels"} <= kinds, kinds)
-        # A text is measured over the box it stands in and two pixels around it (the faces'
-        # ascent and width differ by a pixel or so).
-        boxes = [(int(x) - 2, int(y) - 2, int(x + w) + 3, int(y + h) + 3) for x, y, w, h in smoothed]
-        inside = lambda x, y: any(l <= x < r and t <= y < b for l, t, r, b in boxes)  # noqa: E731
-        exact = [(x, y) for y in range(len(window)) for x in range(len(window[0]))
-                 if not inside(x, y) and page[y][x] != window[y][x]]
-        self.assertEqual(exact[:10], [], "%d pixels differ outside the smoothed shapes" % len(exact))
-        for (l, t, r, b), box in zip(boxes, smoothed):
-            l, t, r, b = max(l, 0), max(t, 0), min(r, len(window[0])), min(b, len(window))
-            total = sum(abs(p - q) for y in range(t, b) for x in range(l, r) for p, q in zip(page[y][x], window[y][x]))
-            mean = total / (3 * (r - l) * (b - t))
-            self.assertLessEqual(mean, self.MEAN_SMOOTHED, "box %s differs by %.1f on average" % (box, mean))
 
-    MEAN_SMOOTHED = 24
+        smoothed = [s for s in picture["shapes"] if s["kind"] in ("text", "ellipse")
+                    or (s["kind"] == "pixels" and s["source"].startswith("Image") and s["source"] != "Image3")]
+        # Each with two pixels around it: the faces' ascent and width differ by a pixel or so.
+        boxes = [(max(int(x) - 2, 0), max(int(y) - 2, 0), min(int(x + w) + 3, width), min(int(y + h) + 3, height))
+                 for x, y, w, h in (s["box"] for s in smoothed)]
+        inside = lambda x, y: any(l <= x < r and t <= y < b for l, t, r, b in boxes)  # noqa: E731
+        exact = [(x, y) for y in range(height) for x in range(width) if not inside(x, y) and page[y][x] != window[y][x]]
+        self.assertEqual(exact[:10], [], "%d pixels differ outside the smoothed shapes" % len(exact))
+
+        def ink(rows, l, t, r, b):
+            """The ink's amount, its centre and the rectangle of the pixels clearly inked."""
+            background = rows[t][l]
+            total = sx = sy = 0
+            extent = [r, b, l, t]
+            for y in range(t, b):
+                for x in range(l, r):
+                    v = sum(abs(p - q) for p, q in zip(rows[y][x], background))
+                    total, sx, sy = total + v, sx + v * x, sy + v * y
+                    if v > 90:
+                        extent = [min(extent[0], x), min(extent[1], y), max(extent[2], x), max(extent[3], y)]
+            return total, sx / max(total, 1), sy / max(total, 1), extent
+
+        for box, shape in zip(boxes, smoothed):
+            (a, ax, ay, page_extent), (b, bx, by, window_extent) = ink(page, *box), ink(window, *box)
+            self.assertGreater(b, 0, "the window draws nothing in %s" % shape["box"])
+            if shape["kind"] == "pixels":
+                # A vector picture, which each engine draws from its file: the sheet in its place.
+                self.assertLessEqual(max(abs(p - q) for p, q in zip(page_extent, window_extent)), 1,
+                                     "%s: %s against %s" % (shape["source"], page_extent, window_extent))
+                continue
+            self.assertTrue(1 / self.INK_RATIO <= a / b <= self.INK_RATIO and abs(ax - bx) <= self.INK_SHIFT
+                            and abs(ay - by) <= self.INK_SHIFT,
+                            "%s: ink %.2f of the window's, its centre %.2f, %.2f pixels away"
+                            % (shape["box"], a / b, ax - bx, ay - by))
+
+    INK_RATIO = 1.3
+    INK_SHIFT = 1.0
 
 
 def run(engine):
