@@ -49,6 +49,13 @@ class Controls
     virtual int position(Control control) const = 0;
     virtual void setPosition(Control control, int position) = 0;
 
+    // What the control shows now: whether it is shown (hidden or not, whatever its panel), and
+    // the text of a label or an input field.
+    virtual bool shown(Control control) const = 0;
+    virtual std::string shownText(Control control) const = 0;
+    // A text of the layout (Unit1.ui, in German) in the user's language, as the layout shows it.
+    virtual std::string layoutText(std::string_view german) const { return std::string(german); }
+
     // Bounds in the window's pixels (the marker Shape1).
     virtual void setBounds(Control control, int left, int top, int width, int height) = 0;
 

@@ -5,6 +5,7 @@
 // them from here.
 
 #include "controller/controls.h"
+#include "controller/layout.h"
 #include "controller/texts.h"
 
 #include <cmath>
@@ -18,8 +19,8 @@ namespace controller
 class Window;
 
 // The layout (main/Unit1.ui) in its own pixels: full screen scales the whole of it by one factor.
-inline constexpr int kLayoutWidth = 1121;
-inline constexpr int kLayoutHeight = 745;
+inline constexpr int kLayoutWidth = layout::kWidth;
+inline constexpr int kLayoutHeight = layout::kHeight;
 
 // The layout gives its font sizes in points for a screen of this many pixels per inch; both front
 // ends set them as pixel sizes, so the texts keep the size the layout was made for on every

@@ -1,5 +1,6 @@
 #include "controller/window.h"
 
+#include "controller/layout.h"
 #include "controller/texts.h"
 #include "model/example.h"
 #include "model/geometry.h"
@@ -16,9 +17,10 @@ namespace controller
 namespace
 {
 
-// The star view lies at (8, 8) in the window: star-view point (x, y) is window point
-// (x + 8, y + 8).
-constexpr int kViewOffset = 8;
+// Where the star view lies in the window (the layout's Image3): star-view point (x, y) is window
+// point (x + kViewLeft, y + kViewTop).
+constexpr int kViewLeft = layoutOf(Control::StarView).x;
+constexpr int kViewTop = layoutOf(Control::StarView).y;
 
 constexpr Rgb kSilver{0xC0, 0xC0, 0xC0};
 
@@ -188,10 +190,16 @@ void setCheckState(Window& window, Control control, bool on,
 
 void Window::PlacePlanet()
 {
+    m_markerSize = 2 * TransitState.PlanetRadius;
+    PlaceMarker(TransitState.StartX, TransitState.StartY);
+}
+
+void Window::PlaceMarker(int centreX, int centreY)
+{
     const int radius = TransitState.PlanetRadius;
-    m_markerSize = 2 * radius;
-    c.setBounds(Control::Planet, TransitState.StartX - radius + kViewOffset,
-                TransitState.StartY - radius + kViewOffset, m_markerSize, m_markerSize);
+    m_markerLeft = centreX - radius + kViewLeft;
+    m_markerTop = centreY - radius + kViewTop;
+    c.setBounds(Control::Planet, m_markerLeft, m_markerTop, m_markerSize, m_markerSize);
 }
 
 void Window::HideMeasurements()
@@ -433,8 +441,7 @@ void Window::RunTransit()
         const int planetY = TransitState.PlanetY;
         c.processMessages();
         const int radius = TransitState.PlanetRadius; // as it stands after the messages
-        c.setBounds(Control::Planet, TransitState.PlanetX - radius + kViewOffset,
-                    TransitState.PlanetY - radius + kViewOffset, m_markerSize, m_markerSize);
+        PlaceMarker(TransitState.PlanetX, TransitState.PlanetY);
         const model::CurvePoint point = model::curvePoint(radius, sums.w, t);
         if (firstStep)
             c.moveTo(Control::Curve, point.x, point.y);

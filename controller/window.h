@@ -5,6 +5,7 @@
 // and reaches its controls only through the Controls interface.
 
 #include "controller/controls.h"
+#include "controller/picture.h"
 #include "model/catalogue.h"
 #include "model/curvetable.h"
 #include "model/picture.h"
@@ -56,6 +57,12 @@ class Window
     // The two star pictures held by the hidden Image2 (plain) and Image1 (limb-darkened).
     const model::Picture& plainStar() const { return m_plainStar; }
     const model::Picture& limbStar() const { return m_limbStar; }
+
+    // The working area as it shows, for saving as a picture: the star view with the planet and
+    // its path, the curve panel and what lies below it (view_picture.cpp).
+    PictureDescription viewPicture() const;
+    // The curve panel as it shows, in its own pixels, without its "X".
+    PictureDescription curvePicture() const;
 
     // Steps of transit runs carried out so far, and how many runs are on the stack now (a START
     // inside a run starts a second run within the first).
@@ -249,7 +256,11 @@ class Window
     model::Picture m_plainStar;
     model::Picture m_limbStar;
     model::Picture m_view;
+    // The planet marker's size and place in the window, as last set.
+    void PlaceMarker(int centreX, int centreY);
     int m_markerSize = 0;
+    int m_markerLeft = 0;
+    int m_markerTop = 0;
     int m_steps = 0;
     int m_runDepth = 0;
     int m_starRebuilds = 0;

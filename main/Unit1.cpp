@@ -3,6 +3,7 @@
 #include "controller/front_end.h"
 #include "controller/texts.h"
 #include "language.h"
+#include "picture_painter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -113,6 +115,17 @@ class FormControls final : public controller::Controls
             edit->setText(text(s));
         else
             static_cast<LabelWidget*>(widget(control))->setText(text(s));
+    }
+    bool shown(Control control) const override { return !widget(control)->isHidden(); }
+    std::string shownText(Control control) const override
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget(control)))
+            return edit->text().toStdString();
+        return static_cast<LabelWidget*>(widget(control))->text().toStdString();
+    }
+    std::string layoutText(std::string_view german) const override
+    {
+        return QCoreApplication::translate("TForm1", std::string(german).c_str()).toStdString();
     }
     void restoreText(Control field) override
     {
@@ -378,28 +391,26 @@ void TForm1::warn(const QString& message)
     QMessageBox::warning(this, QStringLiteral("Veltrano Effekt"), message);
 }
 
-// The curve panel as it shows, in its own 440 x 280 pixels: the white panel with its heading,
-// the baselines and curves; the panel's "X" is not part of it.
-QImage TForm1::curvePicture() const
+// The saved pictures, painted from the behaviour's descriptions; a control's pixels are what the
+// control paints.
+namespace
 {
-    const QSize size = ui.PaintBox2->size();
-    QImage picture(size, QImage::Format_RGB32);
-    const QRegion all(QRect(QPoint(0, 0), size));
-    ui.Panel2->render(&picture, QPoint(), all, QWidget::DrawWindowBackground);
-    ui.PaintBox2->render(&picture, ui.PaintBox2->pos(), all, {});
-    ui.Label8->render(&picture, ui.Label8->pos(), QRegion(), QWidget::DrawWindowBackground);
-    return picture;
+QImage painted(const FormControls& controls, const controller::PictureDescription& picture)
+{
+    return paintedPicture(picture, [&controls](QPainter& p, Control control, const QRectF& box) {
+        QWidget* widget = controls.widget(control);
+        p.save();
+        p.translate(box.topLeft());
+        p.scale(box.width() / widget->width(), box.height() / widget->height());
+        widget->render(&p, QPoint(), QRegion(), {});
+        p.restore();
+    });
 }
+} // namespace
 
-// The working area as it shows: the star view with planet and path, and beside it the curve
-// panel and what lies below it.
-QImage TForm1::viewPicture() const
-{
-    const QRect area = ui.Image3->geometry().united(ui.Panel2->geometry());
-    QImage picture(area.size(), QImage::Format_RGB32);
-    ui.ClientArea->render(&picture, QPoint(), QRegion(area));
-    return picture;
-}
+QImage TForm1::curvePicture() const { return painted(*m_controls, behaviour.curvePicture()); }
+
+QImage TForm1::viewPicture() const { return painted(*m_controls, behaviour.viewPicture()); }
 
 // ---------------------------------------------------------------------------------------------
 // Full screen: the controls' area, unchanged, shown through a graphics view that scales it by one

@@ -19,10 +19,11 @@
 namespace
 {
 
-// The bevel of a raised panel: the standard button highlight and shadow of the desktop the
-// layout was made on.
-const QColor kBevelLight(0xFF, 0xFF, 0xFF);
-const QColor kBevelShadow(0xA0, 0xA0, 0xA0);
+// The bevel of a raised panel (controller/layout.h).
+const QColor kBevelLight(controller::kBevelLight.r, controller::kBevelLight.g,
+                         controller::kBevelLight.b);
+const QColor kBevelShadow(controller::kBevelShadow.r, controller::kBevelShadow.g,
+                          controller::kBevelShadow.b);
 
 void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {

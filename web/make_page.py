@@ -21,7 +21,8 @@ window; --page-data (written by veltrano-page-data) has their German texts, the 
 information page quotes and the list of sources, and --text-pages-script fills them in.
 
 make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css --script page.js
-             --language-script language.js --text-pages-script textpages.js --page-data FILE
+             --language-script language.js --text-pages-script textpages.js
+             --painter-script painter.js --page-data FILE
              --translations DIR --constants constants.json
              --module veltrano-page.js --wasm veltrano-page.wasm --worker sw.js --out index.html
 """
@@ -388,9 +389,27 @@ TEXT_PARTS = {
 ILLUSTRATIONS = [("Image2", "-0.45", 588, 507), ("Image1", "0.35", 733, 507)]
 
 
+def hex_colour(c):
+    return "#%02x%02x%02x" % tuple(c)
+
+
+def styled(css, shared):
+    """The style sheet with the layout's measures and colours, from the program's definitions, in
+    place of its @NAME@ marks."""
+    for name, value in (("LAYOUT_WIDTH", "%dpx" % shared["layoutWidth"]), ("LAYOUT_HEIGHT", "%dpx" % shared["layoutHeight"]),
+                        ("WINDOW", rgb(tuple(shared["windowColour"]))),
+                        ("WINDOW_TEXT", rgb(tuple(shared["windowTextColour"]))), ("BEVEL_LIGHT", rgb(tuple(shared["bevelLight"]))),
+                        ("BEVEL_SHADOW", rgb(tuple(shared["bevelShadow"])))):
+        css = css.replace("@%s@" % name, value)
+    left = re.search(r"@[A-Z_]+@", css)
+    if left:
+        raise SystemExit("make_page.py: the style sheet asks for %s, which the program does not share" % left.group(0))
+    return css
+
+
 def main():
     ap = argparse.ArgumentParser()
-    for option in ("ui", "assets", "template", "style", "script", "language-script", "text-pages-script",
+    for option in ("ui", "assets", "template", "style", "script", "language-script", "text-pages-script", "painter-script",
                    "page-data", "translations", "constants", "module", "wasm", "worker", "out"):
         ap.add_argument("--" + option, required=True)
     a = ap.parse_args()
@@ -426,7 +445,7 @@ def main():
         wasm = base64.b64encode(f.read()).decode("ascii")
     out = read(a.template)
     for key, value in (
-        ("STYLE", read(a.style).replace("FORM_FONT", form_font)),
+        ("STYLE", styled(read(a.style), shared).replace("FORM_FONT", form_font)),
         ("ICON", data_uri(os.path.join(a.assets, "icon32.png"))),
         ("LAYOUT", layout),
         ("WASM", wasm),
@@ -437,7 +456,8 @@ def main():
                                         ensure_ascii=False))),
         ("TEXT_PAGES", script(read(a.page_data))),
         ("PAGE_SCRIPT", script("var VeltranoShared = " + json.dumps(shared, ensure_ascii=False) + ";\n"
-                               + read(a.script) + "\n" + read(a.language_script) + "\n" + read(a.text_pages_script))),
+                               + read(a.painter_script) + "\n" + read(a.script) + "\n" + read(a.language_script) + "\n"
+                               + read(a.text_pages_script))),
         ("MODULE_SCRIPT", script(read(a.module))),
     ):
         out = out.replace("@" + key + "@", value)
@@ -454,8 +474,8 @@ def main():
         "start_url": "./index.html",
         "scope": "./",
         "display": "standalone",
-        "background_color": "#4f4f4f",
-        "theme_color": "#4f4f4f",
+        "background_color": hex_colour(shared["windowColour"]),
+        "theme_color": hex_colour(shared["windowColour"]),
         "icons": [{"src": "icon-%d.png" % n, "sizes": "%dx%d" % (n, n), "type": "image/png"} for n in (128, 192, 512)],
     }
     files = {"manifest.webmanifest": json.dumps(manifest, indent=2, ensure_ascii=False) + "\n"}

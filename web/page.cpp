@@ -82,9 +82,16 @@ EM_JS(void, page_layer_changed, (const char* name, const std::uint32_t* pixels, 
       { VeltranoPage.layerChanged(UTF8ToString(name), pixels, width, height, left, top, right, bottom); });
 EM_JS(void, page_show_changes, (), { VeltranoPage.showChanges(); });
 EM_JS(void, page_share_memory, (), { VeltranoPage.heap = function() { return HEAPU8; }; });
-EM_JS(void, page_save, (int what, const char* name, const char* table, int length),
-      { VeltranoPage.save(what, UTF8ToString(name), UTF8ToString(table, length)); });
-EM_JS(void, page_copy_curve, (), { VeltranoPage.copyCurve(); });
+// A picture to save or copy comes as its description (controller/picture.h) in JSON.
+EM_JS(void, page_save, (int what, const char* name, const char* table, int length, const char* picture),
+      { VeltranoPage.save(what, UTF8ToString(name), UTF8ToString(table, length), picture ? JSON.parse(UTF8ToString(picture)) : null); });
+EM_JS(void, page_copy_curve, (const char* picture), { VeltranoPage.copyCurve(JSON.parse(UTF8ToString(picture))); });
+EM_JS(int, page_shown, (const char* name), { return VeltranoPage.shown(UTF8ToString(name)); });
+// What a control shows: its size in bytes, then the text itself.
+EM_JS(int, page_shown_text_size, (const char* name),
+      { return lengthBytesUTF8(VeltranoPage.shownText(UTF8ToString(name))); });
+EM_JS(void, page_shown_text, (const char* name, char* out, int capacity),
+      { stringToUTF8(VeltranoPage.shownText(UTF8ToString(name)), out, capacity); });
 EM_JS(void, page_message, (const char* text, int length), { VeltranoPage.message(UTF8ToString(text, length)); });
 EM_JS(void, page_full_screen, (int on), { VeltranoPage.fullScreen(on); });
 EM_JS(void, page_ended, (), { VeltranoPage.ended(); });
@@ -193,6 +200,15 @@ class PageControls final : public controller::Controls
         page_set_text(name(c), text.data(), static_cast<int>(text.size()));
     }
     void restoreText(Control c) override { page_restore_text(name(c)); }
+    bool shown(Control c) const override { return page_shown(name(c)) != 0; }
+    std::string shownText(Control c) const override
+    {
+        std::string out(static_cast<std::size_t>(page_shown_text_size(name(c))) + 1, '\0');
+        page_shown_text(name(c), out.data(), static_cast<int>(out.size()));
+        out.pop_back();
+        return out;
+    }
+    std::string layoutText(std::string_view german) const override { return translated(german); }
     void setFocus(Control c) override { page_set_focus(name(c)); }
     bool focused(Control c) const override { return page_focused(name(c)) != 0; }
     bool checked(Control c) const override { return m_checked[static_cast<int>(c)]; }
@@ -299,13 +315,18 @@ class PageControls final : public controller::Controls
         localtime_r(&now, &today);
         const std::string file = controller::exportFileName(
             what, suggestedName, today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+        std::string picture;
+        if (what == controller::Export::ViewPicture)
+            picture = controller::toJson(window->viewPicture());
+        else if (what != controller::Export::CurveTable)
+            picture = controller::toJson(window->curvePicture());
         page_save(static_cast<int>(what), file.c_str(), table.data(),
-                  static_cast<int>(table.size()));
+                  static_cast<int>(table.size()), picture.empty() ? nullptr : picture.c_str());
     }
     void copyCurvePicture() override
     {
         showLayersNow();
-        page_copy_curve();
+        page_copy_curve(controller::toJson(window->curvePicture()).c_str());
     }
     void showMessage(std::string_view text) override
     {

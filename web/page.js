@@ -124,6 +124,11 @@ var VeltranoPage = (function () {
     el.value = el.dataset.shown || "";
   };
   P.fieldText = (name) => $(name).value;
+  P.shown = (name) => ($(name).style.display === "none" ? 0 : 1);
+  P.shownText = (name) => {
+    const el = $(name);
+    return el.tagName === "INPUT" ? el.value : el.textContent;
+  };
   P.setFocus = (name) => target(name).focus({ preventScroll: true });
   P.focused = (name) => (document.activeElement === target(name) ? 1 : 0);
   P.checked = (name) => (target(name).checked ? 1 : 0);
@@ -247,7 +252,8 @@ var VeltranoPage = (function () {
 
   // ---- saving -------------------------------------------------------------------------------
 
-  const download = (blob, fileName) => {
+  // A saved file goes to the browser's downloads (the tests look at it here instead).
+  P.download = (blob, fileName) => {
     const a = document.createElement("a");
     a.href = URL.createObjectURL(blob);
     a.download = fileName;
@@ -262,77 +268,10 @@ var VeltranoPage = (function () {
     c.height = height;
     return c;
   };
-  // A panel's face and raised bevel, as the page draws it.
-  const panel = (ctx, x, y, w, h, colour) => {
-    ctx.fillStyle = colour;
-    ctx.fillRect(x, y, w, h);
-    ctx.fillStyle = "#ffffff";
-    ctx.fillRect(x, y, w, 1);
-    ctx.fillRect(x, y, 1, h);
-    ctx.fillStyle = "#a0a0a0";
-    ctx.fillRect(x, y + h - 1, w, 1);
-    ctx.fillRect(x + w - 1, y, 1, h);
-  };
-  // A label's face and text, at its place relative to (x, y).
-  const label = (ctx, name, x, y) => {
-    const el = $(name);
-    const style = getComputedStyle(el);
-    ctx.fillStyle = style.backgroundColor;
-    ctx.fillRect(x + el.offsetLeft, y + el.offsetTop, el.offsetWidth, el.offsetHeight);
-    ctx.font = style.font;
-    ctx.fillStyle = style.color;
-    ctx.textBaseline = "top";
-    ctx.fillText(el.textContent, x + el.offsetLeft, y + el.offsetTop);
-  };
-  // The curve panel in its own pixels: the white panel, the curve layer, the heading.
-  const curvePicture = () => {
-    const c = canvas(Shared.curveWidth, Shared.curveHeight);
-    const ctx = c.getContext("2d");
-    panel(ctx, 0, 0, c.width, c.height, "#ffffff");
-    ctx.drawImage($("PaintBox2"), 0, 0);
-    label(ctx, "Label8", 0, 0);
-    return c;
-  };
-  // The working area: star view with path and planet, the curve panel and what lies below it.
-  const viewPicture = () => {
-    const c = canvas(968, 520);
-    const ctx = c.getContext("2d");
-    ctx.fillStyle = "rgb(79,79,79)";
-    ctx.fillRect(0, 0, 968, 520);
-    ctx.drawImage($("Image3"), 0, 0);
-    const marker = $("Shape1");
-    if (marker.style.display !== "none") {
-      const [left, top, w, h] = P.bounds("Shape1");
-      const x = left - 8, y = top - 8;
-      ctx.beginPath();
-      ctx.ellipse(x + w / 2, y + h / 2, w / 2 - 0.5, h / 2 - 0.5, 0, 0, 2 * Math.PI);
-      ctx.fillStyle = "rgb(70,70,70)";
-      ctx.fill();
-      ctx.strokeStyle = "#000000";
-      ctx.stroke();
-    }
-    ctx.drawImage($("PaintBox3"), 0, 0); // the path's lines over the marker, as on the screen
-    ctx.drawImage(curvePicture(), 528, 0);
-    const p4 = $("Panel4");
-    panel(ctx, 528, 288, 441, 232, "rgb(63,63,63)");
-    for (const img of p4.querySelectorAll("img"))
-      if (img.style.display !== "none") ctx.drawImage(img, 528 + img.offsetLeft, 288 + img.offsetTop, img.offsetWidth, img.offsetHeight);
-    for (const name of ["Button10", "Button11"]) {
-      const b = $(name);
-      const x = 528 + b.offsetLeft, y = 288 + b.offsetTop;
-      ctx.fillStyle = "#a0a0a0";
-      ctx.fillRect(x, y, b.offsetWidth, b.offsetHeight);
-      ctx.fillStyle = "#efefef";
-      ctx.fillRect(x + 1, y + 1, b.offsetWidth - 2, b.offsetHeight - 2);
-      ctx.font = getComputedStyle(b).font;
-      ctx.fillStyle = "#000000";
-      ctx.textAlign = "center";
-      ctx.textBaseline = "middle";
-      ctx.fillText(b.textContent, x + b.offsetWidth / 2, y + b.offsetHeight / 2 + 0.5);
-      ctx.textAlign = "start";
-    }
-    return c;
-  };
+  // The pictures the program describes (its description as an object), painted by
+  // web/painter.js; a control's pixels come from the control's own canvas or picture.
+  P.pixelsOf = (ctx, name, [x, y, w, h]) => ctx.drawImage($(name), x, y, w, h);
+  const painted = (picture) => VeltranoPainter.paint(picture, P.pixelsOf);
   const doubled = (c) => {
     const d = canvas(c.width * 2, c.height * 2);
     const ctx = d.getContext("2d");
@@ -346,21 +285,22 @@ var VeltranoPage = (function () {
     return translated.replace(/%([1-9])/g, (m, n) => (n <= args.length ? args[n - 1] : m));
   };
   const failed = (fileName) => P.message(tr(Shared.texts.notSaved, fileName, tr(Shared.texts.pictureNotMade)));
-  // What: one of Shared.exports; the program names the file, with the date and its type.
-  P.save = (what, fileName, table) => {
+  // What: one of Shared.exports; the program names the file, with the date and its type, and
+  // describes the picture to save.
+  P.save = (what, fileName, table, picture) => {
     const x = Shared.exports;
     if (what === x.curveTable) {
-      download(new Blob([table], { type: "text/csv;charset=utf-8" }), fileName);
+      P.download(new Blob([table], { type: "text/csv;charset=utf-8" }), fileName);
       return;
     }
-    let c = what === x.viewPicture ? viewPicture() : curvePicture();
+    let c = painted(picture);
     if (what === x.curvePictureDouble) c = doubled(c);
-    c.toBlob((blob) => (blob ? download(blob, fileName) : failed(fileName)), "image/png");
+    c.toBlob((blob) => (blob ? P.download(blob, fileName) : failed(fileName)), "image/png");
   };
-  P.copyCurve = () => {
+  P.copyCurve = (picture) => {
     const refuse = () => P.message("Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer.");
     if (!navigator.clipboard || typeof ClipboardItem === "undefined") return refuse();
-    curvePicture().toBlob((blob) => {
+    painted(picture).toBlob((blob) => {
       navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch(refuse);
     }, "image/png");
   };

@@ -1,10 +1,12 @@
 // Writes the numbers and texts the page's script shares with the program, as one JSON object, from
 // the program's own definitions: the event kinds, the keys, the curve panel's menu and the kinds of
-// export, the layout's measures. Run at build time; make_page.py puts the result into the page
-// ahead of its script.
+// export, the layout's measures and colours. Run at build time; make_page.py puts the result into
+// the page ahead of its script.
 //   veltrano-page-constants FILE
 
 #include "controller/front_end.h"
+#include "controller/layout.h"
+#include "controller/picture.h"
 #include "controller/window.h"
 #include "model/stepper.h"
 #include "page_events.h"
@@ -16,18 +18,15 @@
 namespace
 {
 
-std::string quoted(const char* text)
-{
-    std::string out = "\"";
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (*p == '"' || *p == '\\')
-            out += '\\';
-        out += *p;
-    }
-    return out + '"';
-}
+std::string quoted(const char* text) { return controller::jsonQuoted(text); }
 
 template <class E> std::string number(E value) { return std::to_string(static_cast<int>(value)); }
+
+std::string colour(controller::Rgb c)
+{
+    return "[" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           "]";
+}
 
 } // namespace
 
@@ -58,6 +57,10 @@ int main(int argc, char** argv)
         object({
             field("layoutWidth", std::to_string(controller::kLayoutWidth)),
             field("layoutHeight", std::to_string(controller::kLayoutHeight)),
+            field("windowColour", colour(controller::layout::kWindowColour)),
+            field("windowTextColour", colour(controller::layout::kWindowTextColour)),
+            field("bevelLight", colour(controller::kBevelLight)),
+            field("bevelShadow", colour(controller::kBevelShadow)),
             field("layoutPixelsPerInch", std::to_string(controller::kLayoutPixelsPerInch)),
             field("layoutFaceWidth", std::to_string(controller::kLayoutFaceWidth)),
             field("curveWidth", std::to_string(model::kCurvePanelWidth)),

@@ -86,6 +86,12 @@ class Controls final : public controller::Controls
 
     void setVisible(Control c, bool v) override { hidden[c] = !v; }
     void setText(Control c, std::string_view t) override { texts[c] = std::string(t); }
+    bool shown(Control c) const override { return visible(c); }
+    std::string shownText(Control c) const override
+    {
+        auto it = texts.find(c);
+        return it == texts.end() ? std::string() : it->second;
+    }
     // The stand-in's fields hold only what the program gave them: typed text reaches the
     // behaviour as the argument of its Enter handler.
     void restoreText(Control c) override { ++restored[c]; }

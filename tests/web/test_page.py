@@ -6,6 +6,7 @@ run, and a run that pauses while the page is hidden. One browser session per eng
 test_page.py BUILD_WEB_DIR NATIVE_BUILD_DIR [ENGINE ...]   (all three when none is named)
 """
 
+import base64
 import functools
 import http.server
 import json
@@ -32,9 +33,9 @@ def expected(*args):
     return subprocess.run([tool, *map(str, args)], check=True, capture_output=True, text=True).stdout
 
 
-def png_pixels(data):
+def png_pixels(data, grey=True):
     """The rows of an 8-bit, non-interlaced PNG (as the browser's screenshots are) as lists of
-    grey values."""
+    grey values, or of (red, green, blue)."""
     pos, chunks, head = 8, b"", None
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
@@ -65,8 +66,11 @@ def png_pixels(data):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([(299 * line[k] + 587 * line[k + 1] + 114 * line[k + 2]) // 1000
-                     for k in range(0, len(line), bpp)])
+        if grey:
+            rows.append([(299 * line[k] + 587 * line[k + 1] + 114 * line[k + 2]) // 1000
+                         for k in range(0, len(line), bpp)])
+        else:
+            rows.append([tuple(line[k:k + 3]) for k in range(0, len(line), bpp)])
         prev = line
     return rows
 
@@ -550,6 +554,92 @@ class Page:
         self.click("Button2")
         self.until(lambda: self.shown("ended"), 5, "the notice")
         self.assertIn("Die Simulation ist beendet", self.js("return document.getElementById('ended').textContent"))
+
+    def saved_view_picture(self):
+        """The view picture the page saves ("Ansicht als Bild speichern …" in the curve panel's
+        menu): the PNG's pixels and the program's description it was painted from."""
+        self.js("""
+            window.savedView = null;
+            const save = VeltranoPage.save;
+            VeltranoPage.save = (what, name, table, picture) => {
+              VeltranoPage.download = (blob) => {
+                const reader = new FileReader();
+                reader.onload = () => (window.savedView = { png: reader.result.split(",")[1], picture });
+                reader.readAsDataURL(blob);
+              };
+              save(what, name, table, picture);
+            };
+            const entry = [...document.querySelectorAll("#menu div")].find((e) => e.textContent.startsWith("Ansicht"));
+            entry.click();
+        """)
+        saved = self.until(lambda: self.js("return window.savedView"), 10, "the saved view picture")
+        return png_pixels(base64.b64decode(saved["png"]), grey=False), saved["picture"]
+
+    def test_the_saved_view_picture_is_the_windows(self):
+        """Both front ends paint the program's one description of the view: the pixels of the
+        star view, the path, the curve and the panels (fills, bevels, buttons) match exactly.
+        Where a painter smooths (texts, the planet's circle, the measured-data picture, which
+        each draws from its vector file) the engines' faces and smoothing differ (WebKitGTK's
+        text is lighter and narrower), so there the ink (the difference from the box's
+        background) must match in amount within INK_RATIO and in its centre within INK_SHIFT
+        pixels, and the measured-data picture's sheet must lie in its place within a pixel."""
+        want = os.path.join(NATIVE_DIR, "view-picture-test.png")
+        subprocess.run([os.path.join(NATIVE_DIR, "veltrano-window-picture"), want, "--example", "7", "--measured"],
+                       check=True, capture_output=True)
+        with open(want, "rb") as f:
+            window = png_pixels(f.read(), grey=False)
+        self.open()
+        self.close_information()
+        self.click("RadioButton14")
+        self.click("RadioButton7")  # WASP 17 b
+        self.click("Button10")  # Messwerte
+        self.until(lambda: self.shown("Image10"), 5, "measured data of WASP 17 b")
+        self.click("Button3")
+        self.run_to_end()
+        page, picture = self.saved_view_picture()
+        width, height = len(window[0]), len(window)
+        self.assertEqual((len(page[0]), len(page)), (width, height))
+        self.assertEqual((picture["width"], picture["height"]), (width, height))
+        kinds = {s["kind"] for s in picture["shapes"]}
+        self.assertTrue({"fill", "text", "ellipse", "pixels"} <= kinds, kinds)
+
+        smoothed = [s for s in picture["shapes"] if s["kind"] in ("text", "ellipse")
+                    or (s["kind"] == "pixels" and s["source"].startswith("Image") and s["source"] != "Image3")]
+        # Each with two pixels around it: the faces' ascent and width differ by a pixel or so.
+        boxes = [(max(int(x) - 2, 0), max(int(y) - 2, 0), min(int(x + w) + 3, width), min(int(y + h) + 3, height))
+                 for x, y, w, h in (s["box"] for s in smoothed)]
+        inside = lambda x, y: any(l <= x < r and t <= y < b for l, t, r, b in boxes)  # noqa: E731
+        exact = [(x, y) for y in range(height) for x in range(width) if not inside(x, y) and page[y][x] != window[y][x]]
+        self.assertEqual(exact[:10], [], "%d pixels differ outside the smoothed shapes" % len(exact))
+
+        def ink(rows, l, t, r, b):
+            """The ink's amount, its centre and the rectangle of the pixels clearly inked."""
+            background = rows[t][l]
+            total = sx = sy = 0
+            extent = [r, b, l, t]
+            for y in range(t, b):
+                for x in range(l, r):
+                    v = sum(abs(p - q) for p, q in zip(rows[y][x], background))
+                    total, sx, sy = total + v, sx + v * x, sy + v * y
+                    if v > 90:
+                        extent = [min(extent[0], x), min(extent[1], y), max(extent[2], x), max(extent[3], y)]
+            return total, sx / max(total, 1), sy / max(total, 1), extent
+
+        for box, shape in zip(boxes, smoothed):
+            (a, ax, ay, page_extent), (b, bx, by, window_extent) = ink(page, *box), ink(window, *box)
+            self.assertGreater(b, 0, "the window draws nothing in %s" % shape["box"])
+            if shape["kind"] == "pixels":
+                # A vector picture, which each engine draws from its file: the sheet in its place.
+                self.assertLessEqual(max(abs(p - q) for p, q in zip(page_extent, window_extent)), 1,
+                                     "%s: %s against %s" % (shape["source"], page_extent, window_extent))
+                continue
+            self.assertTrue(1 / self.INK_RATIO <= a / b <= self.INK_RATIO and abs(ax - bx) <= self.INK_SHIFT
+                            and abs(ay - by) <= self.INK_SHIFT,
+                            "%s: ink %.2f of the window's, its centre %.2f, %.2f pixels away"
+                            % (shape["box"], a / b, ax - bx, ay - by))
+
+    INK_RATIO = 1.3
+    INK_SHIFT = 1.0
 
 
 def run(engine):

@@ -1,0 +1,213 @@
+#include "controller/picture.h"
+
+#include "controller/layout.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace controller
+{
+
+namespace
+{
+Shape& added(std::vector<Shape>& shapes, ShapeKind kind, Box box, Colour colour)
+{
+    Shape& s = shapes.emplace_back();
+    s.kind = kind;
+    s.box = box;
+    s.colour = colour;
+    return s;
+}
+} // namespace
+
+void PictureDescription::fill(Box box, Colour colour)
+{
+    added(shapes, ShapeKind::Fill, box, colour);
+}
+
+void PictureDescription::frame(Box box, Colour colour, double width, std::vector<double> dash)
+{
+    Shape& s = added(shapes, ShapeKind::Frame, box, colour);
+    s.width = width;
+    s.dash = std::move(dash);
+}
+
+void PictureDescription::line(std::vector<Point> points, Colour colour, double width,
+                              std::vector<double> dash)
+{
+    Shape& s = added(shapes, ShapeKind::Line, {}, colour);
+    s.points = std::move(points);
+    s.width = width;
+    s.dash = std::move(dash);
+}
+
+void PictureDescription::ellipse(Box box, Colour fill, Colour stroke, double width)
+{
+    Shape& s = added(shapes, ShapeKind::Ellipse, box, fill);
+    s.stroke = stroke;
+    s.width = width;
+}
+
+void PictureDescription::text(Box box, std::string_view text, int pixelSize, bool bold,
+                              Colour colour, Align across, Align down)
+{
+    Shape& s = added(shapes, ShapeKind::Text, box, colour);
+    s.text = text;
+    s.pixelSize = pixelSize;
+    s.bold = bold;
+    s.across = across;
+    s.down = down;
+}
+
+void PictureDescription::pixels(Control source, Box box)
+{
+    added(shapes, ShapeKind::Pixels, box, {}).source = source;
+}
+
+void PictureDescription::raisedPanel(Box b, Colour face)
+{
+    fill(b, face);
+    const Colour light = Colour::of(kBevelLight);
+    const Colour shadow = Colour::of(kBevelShadow);
+    fill({b.x, b.y, b.width, 1}, light);
+    fill({b.x, b.y, 1, b.height}, light);
+    fill({b.x, b.y + b.height - 1, b.width, 1}, shadow);
+    fill({b.x + b.width - 1, b.y, 1, b.height}, shadow);
+}
+
+std::string jsonQuoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (u < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+            out += escaped;
+        } else {
+            out += ch;
+        }
+    }
+    return out + '"';
+}
+
+namespace
+{
+
+std::string number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+std::string json(Colour c)
+{
+    return "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + "]";
+}
+
+std::string json(Box b)
+{
+    return "[" + number(b.x) + "," + number(b.y) + "," + number(b.width) + "," + number(b.height) +
+           "]";
+}
+
+std::string json(const std::vector<double>& values)
+{
+    std::string out = "[";
+    for (const double v : values)
+        out += (out.size() > 1 ? "," : "") + number(v);
+    return out + "]";
+}
+
+const char* kindName(ShapeKind kind)
+{
+    switch (kind) {
+    case ShapeKind::Fill:
+        return "fill";
+    case ShapeKind::Frame:
+        return "frame";
+    case ShapeKind::Line:
+        return "line";
+    case ShapeKind::Ellipse:
+        return "ellipse";
+    case ShapeKind::Text:
+        return "text";
+    case ShapeKind::Pixels:
+        break;
+    }
+    return "pixels";
+}
+
+int alignNumber(Align a) { return static_cast<int>(a); }
+
+std::string json(const Shape& s)
+{
+    std::string out = "{\"kind\":\"" + std::string(kindName(s.kind)) + "\"";
+    const auto field = [&out](const char* name, const std::string& value) {
+        out += ",\"" + std::string(name) + "\":" + value;
+    };
+    switch (s.kind) {
+    case ShapeKind::Fill:
+        field("box", json(s.box));
+        field("colour", json(s.colour));
+        break;
+    case ShapeKind::Frame:
+    case ShapeKind::Line:
+        if (s.kind == ShapeKind::Frame) {
+            field("box", json(s.box));
+        } else {
+            std::vector<double> xy;
+            for (const Point& p : s.points) {
+                xy.push_back(p.x);
+                xy.push_back(p.y);
+            }
+            field("points", json(xy));
+        }
+        field("colour", json(s.colour));
+        field("width", number(s.width));
+        field("dash", json(s.dash));
+        break;
+    case ShapeKind::Ellipse:
+        field("box", json(s.box));
+        field("colour", json(s.colour));
+        field("stroke", json(s.stroke));
+        field("width", number(s.width));
+        break;
+    case ShapeKind::Text:
+        field("box", json(s.box));
+        field("text", jsonQuoted(s.text));
+        field("size", std::to_string(s.pixelSize));
+        field("bold", s.bold ? "true" : "false");
+        field("colour", json(s.colour));
+        field("across", std::to_string(alignNumber(s.across)));
+        field("down", std::to_string(alignNumber(s.down)));
+        break;
+    case ShapeKind::Pixels:
+        field("box", json(s.box));
+        field("source", jsonQuoted(controlName(s.source)));
+        break;
+    }
+    return out + "}";
+}
+
+} // namespace
+
+std::string toJson(const PictureDescription& picture)
+{
+    std::string out = "{\"width\":" + std::to_string(picture.width) +
+                      ",\"height\":" + std::to_string(picture.height) +
+                      ",\"face\":" + jsonQuoted(picture.face) + ",\"shapes\":[";
+    bool first = true;
+    for (const Shape& s : picture.shapes) {
+        out += (first ? "" : ",") + json(s);
+        first = false;
+    }
+    return out + "]}";
+}
+
+} // namespace controller

@@ -1,0 +1,46 @@
+// The window's saved view picture after a known run, for the page's test that compares the
+// page's with it: the window on the offscreen platform, the information page closed, an example
+// chosen (and its measured data shown) if asked, one run at "sofort".
+//   veltrano-window-picture OUT.png [--example N [--measured]]
+
+#include "Unit1.h"
+#include "controller/control_table.h"
+#include "language.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const int n = static_cast<int>(args.size());
+    const bool example = n >= 4 && args[2] == QLatin1String("--example");
+    const bool measured = example && n == 5 && args[4] == QLatin1String("--measured");
+    if (n < 2 || (n > 2 && !example) || (n == 5 && !measured) || n > 5) {
+        std::fputs("usage: veltrano-window-picture OUT.png [--example N [--measured]]\n", stderr);
+        return 2;
+    }
+    language::apply(QStringLiteral("de"));
+    TForm1 form(controller::Tempo::Sofort);
+    form.show();
+    QCoreApplication::processEvents();
+    controller::Window& w = form.behaviour;
+    w.clicked(controller::Control::CloseInformation);
+    if (example) {
+        form.findChild<QAbstractButton*>(
+                controller::controlName(controller::radioButton(args[3].toInt())))
+            ->click();
+        if (measured)
+            w.clicked(controller::Control::ShowMeasured);
+    }
+    w.clicked(controller::Control::Start);
+    QCoreApplication::processEvents();
+    return form.viewPicture().save(args[1], "PNG") ? 0 : 1;
+}
