@@ -2,6 +2,7 @@
 // Without a screen the program ends at once with one German line and status 1: no abort, no core,
 // none of Qt's English hints.
 
+#include "tests/support/beside.h"
 #include "tests/support/run_program.h"
 
 #include <fstream>
@@ -50,7 +51,8 @@ TEST(ProgramStart, WithoutAScreenOneGermanLineAndStatusOne)
         run.env = {{"DISPLAY", c.display.empty() ? unset : c.display},
                    {"QT_QPA_PLATFORM", c.platform.empty() ? unset : c.platform},
                    {"WAYLAND_DISPLAY", unset}};
-        const ProgramResult r = testsupport::runProgram(VELTRANO_PROGRAM, run);
+        const ProgramResult r =
+            testsupport::runProgram(testsupport::besideThisProgram(VELTRANO_PROGRAM), run);
         ASSERT_TRUE(r.exited) << "ended by signal " << r.signal << "\n" << r.err;
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");

@@ -395,6 +395,53 @@ class Page:
         self.until(lambda: self.state()["idle"], 30, "both runs ended")
         self.assertEqual(self.state()["depth"], 0)
 
+    def test_starts_pressed_again_and_again_in_a_run_nest_to_the_cap_and_the_page_goes_on(self):
+        """START pressed again and again during a run (Enter held on START, a child's taps on a
+        tablet): each press nests a run in the one before, down to the window's cap of 64, the
+        further presses do nothing, and the page goes on working. It once died at the 16th."""
+        self.open()
+        self.close_information()
+        self.js("""
+            window.deepest = 0;
+            window.errors = [];
+            const status = VeltranoPage.status;
+            VeltranoPage.status = (depth, ...rest) => {
+              window.deepest = Math.max(window.deepest, depth);
+              status(depth, ...rest);
+            };
+            const error = console.error;
+            console.error = (...args) => { window.errors.push(args.join(" ")); error(...args); };""")
+        self.click("RadioButton11")  # langsam: the runs last while the presses come
+        self.until(lambda: self.checked("RadioButton11"))
+        self.click("Button3")
+        self.until(lambda: self.state()["steps"] >= 3, 10, "the first run under way")
+        # Presses one by one, as a user's: each comes inside the run the one before started.
+        for press in range(2, 22):
+            self.click("Button3")
+            self.until(lambda: self.state()["depth"] == press, 10, "run %d inside the others" % press)
+        # A burst, as a held key's repeats: it nests down to the cap, and no deeper.
+        self.js("for (let i = 0; i < 60; i++) document.getElementById('Button3').click();")
+        self.until(lambda: self.js("return VeltranoPage.queue.length") == 0 and self.state()["depth"] == 64,
+                   20, "the burst taken, 64 runs deep")
+        held = self.state()["steps"]
+        self.until(lambda: self.state()["steps"] > held + 3, 10, "the innermost run going on")
+        self.assertEqual(self.js("return window.deepest"), 64)
+        self.assertEqual(self.js("return window.errors"), [])
+        for _ in range(3):
+            self.key("+")
+        self.until(lambda: self.state()["idle"], 60, "every run ended")
+        self.assertEqual(self.state()["depth"], 0)
+        self.assertTrue(self.checked("RadioButton14"), "sofort by the plus key")
+        # The page still works: a new run crosses whole.
+        self.click("Button4")  # Löschen
+        self.until(lambda: self.curve_mismatches({})[0] == 0, what="curve cleared")
+        steps = self.state()["steps"]
+        self.click("Button3")
+        self.run_to_end(steps)
+        self.assertEqual(self.state()["steps"], steps + 1123)
+        self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
+        self.assertEqual(self.js("return window.errors"), [])
+
     def test_the_page_wires_the_controls_of_the_programs_table(self):
         """The controls the page's script sends events of are the controls the program's table
         lists with that event, and every control of the table is on the page."""
