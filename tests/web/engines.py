@@ -18,6 +18,9 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# puppeteer-core for Firefox, where scripts/install-web-deps.sh puts it (into the web build's tree).
+NODE_MODULES = os.environ.get("VELTRANO_NODE_MODULES") or os.path.join(
+    HERE, "..", "..", "build-web", "node", "node_modules")
 NAMES = ("chromium", "firefox", "webkit")
 
 
@@ -143,7 +146,7 @@ class Firefox:
     whole_pixels = True
 
     def __init__(self, width, height):
-        env = dict(os.environ, NODE_PATH=os.path.join(HERE, "node_modules"))
+        env = dict(os.environ, NODE_PATH=os.path.abspath(NODE_MODULES))
         self.bridge = subprocess.Popen(["node", os.path.join(HERE, "firefox.js")], stdin=subprocess.PIPE,
                                        stdout=subprocess.PIPE, text=True, env=env, cwd=HERE)
         self.pid = self._call("pid")
