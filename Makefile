@@ -66,6 +66,16 @@ bench: deps
 	./build-release/bench/veltrano-window-bench --repeats 20 --window-runs 100
 	./build-release/bench/veltrano-measurements
 
+# Both benchmarks once, as briefly as they go, in the build of `make test` (its preset builds them):
+# that `make bench` still works, not its figures. CI runs it.
+.PHONY: bench-smoke
+bench-smoke: configure
+	@grep -q '^VELTRANO_BENCHMARKS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || \
+	    cmake --preset $(PRESET) -DVELTRANO_BENCHMARKS=ON
+	cmake --build --preset $(PRESET) --target veltrano-bench veltrano-window-bench
+	./$(BUILD_DIR)/bench/veltrano-bench --benchmark_repetitions=1 --benchmark_min_time=0.01
+	./$(BUILD_DIR)/bench/veltrano-window-bench --smoke
+
 pictures: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tools/veltrano-pictures assets
 

@@ -9,10 +9,13 @@
 //     time as a share of the wall time;
 //   - the memory of 200 runs kept on the curve panel, and the peak of saving their table.
 //
-//   veltrano-window-bench [--repeats N] [--window-runs N] [--start-only]
+//   veltrano-window-bench [--repeats N] [--window-runs N] [--start-only] [--smoke]
 //   veltrano-window-bench --kept-runs N     (only the figure of N kept runs)
 //
-// --start-only prints the start figures and nothing else, for work on the start.
+// --start-only prints the start figures and nothing else, for work on the start. --smoke goes
+// through every figure once, as briefly as it can (one repeat, two runs, two kept runs, the
+// paced runs at "schnell" and "sofort" only, full screen at "sofort"): a check that the
+// benchmark still works, whose figures mean little.
 //
 // The window runs on the offscreen platform with a 1920 x 1080 screen at 96 dpi, shown
 // maximised as the program shows it. Each start is a process of its own (this program started
@@ -341,10 +344,15 @@ std::string selfPath()
     return path;
 }
 
-// The offscreen platform with one screen of a common desktop size, for every child.
+// The offscreen platform with one screen of a common desktop size, for every child. The screen's
+// file is written once per process, however many figures ask for it.
 void useOffscreenScreen()
 {
     static char file[] = "/tmp/veltrano-bench-screen-XXXXXX";
+    static bool written = false;
+    if (written)
+        return;
+    written = true;
     const int fd = mkstemp(file);
     const char json[] = R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,)"
                         R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
@@ -358,14 +366,15 @@ void useOffscreenScreen()
 }
 
 // The tempi: a paced run of the start-up path each, in a process of its own.
-int pacedFigures(const std::string& self)
+int pacedFigures(const std::string& self, bool smoke)
 {
     const char* names[] = {"langsam", "normal", "schnell", "sofort"};
     const double nominalMs[] = {20.0, 8.0, 2.5, 0.0};
     std::printf("paced runs in the window (start-up path; crossing = first to last step)\n");
-    // The four tempi in the window, then "normal" in full screen on the 1920 x 1080 screen.
-    for (int row = 0; row < 5; ++row) {
-        const int tempo = row < 4 ? row : 1;
+    // The four tempi in the window, then "normal" in full screen on the 1920 x 1080 screen (in a
+    // smoke run the two fast tempi, then "sofort" in full screen).
+    for (int row = smoke ? 2 : 0; row < 5; ++row) {
+        const int tempo = row < 4 ? row : smoke ? 3 : 1;
         const bool full = row == 4;
         const Child c = spawnAndWait(
             {self, "--child-paced", std::to_string(tempo), full ? "full" : "window"}, true);
@@ -379,8 +388,8 @@ int pacedFigures(const std::string& self)
             return 1;
         }
         const double nominal = static_cast<double>(steps - 1) * nominalMs[tempo] / 1000;
-        std::printf("  %-8s crossing %7.3f s", full ? "normal, full screen" : names[tempo],
-                    crossing);
+        const std::string name = std::string(names[tempo]) + (full ? ", full screen" : "");
+        std::printf("  %-8s crossing %7.3f s", name.c_str(), crossing);
         if (nominal > 0)
             std::printf(" (nominal %.3f s, ratio %.4f; target within 3 %%)", nominal,
                         crossing / nominal);
@@ -390,9 +399,9 @@ int pacedFigures(const std::string& self)
             std::printf(" (target p99 <= %.1f ms)", nominalMs[tempo] + 4);
         std::printf("\n           processor %.1f %% of one core over the run's %.3f s%s\n",
                     100 * cpu / wall, wall,
-                    full         ? " (target <= 30 %)"
-                    : tempo == 1 ? " (target <= 15 %)"
-                                 : "");
+                    tempo != 1 ? ""
+                    : full     ? " (target <= 30 %)"
+                               : " (target <= 15 %)");
     }
     return 0;
 }
@@ -421,16 +430,17 @@ int keptFigures(const std::string& self, int count)
     return 0;
 }
 
-int harness(int repeats, int runCount, bool startOnly)
+int harness(int repeats, int runCount, int keptCount, bool startOnly, bool smoke)
 {
     useOffscreenScreen();
     const std::string self = selfPath();
+    // veltrano-curve lies in the build's top folder, one above this program's.
+    const std::string curve = self.substr(0, self.rfind('/') + 1) + "../veltrano-curve";
 
     // veltrano-curve: the whole process, its CSV written to /dev/null.
     std::vector<double> curveMs;
     for (int i = 0; i < repeats; ++i) {
-        const Child c =
-            spawnAndWait({VELTRANO_CURVE, "--path", "25", "280", "1168", "-380"}, false);
+        const Child c = spawnAndWait({curve, "--path", "25", "280", "1168", "-380"}, false);
         curveMs.push_back(static_cast<double>(c.endNs - c.startNs) / 1e6);
     }
     std::printf("veltrano-curve --path 25 280 1168 -380 (whole process, %d runs)\n", repeats);
@@ -505,9 +515,9 @@ int harness(int repeats, int runCount, bool startOnly)
                 "2 MB)\n",
                 runCount, static_cast<double>(rssN) / 1024,
                 static_cast<double>(rssN - rss1) / 1024);
-    if (keptFigures(self, 200) != 0)
+    if (keptFigures(self, keptCount) != 0)
         return 1;
-    return pacedFigures(self);
+    return pacedFigures(self, smoke);
 }
 
 } // namespace
@@ -525,15 +535,19 @@ int main(int argc, char** argv)
         return keptRuns(argc, argv, std::max(1, std::atoi(argv[2])));
     if (argc >= 3 && std::strcmp(argv[1], "--kept-runs") == 0)
         return keptFigures(selfPath(), std::max(1, std::atoi(argv[2])));
-    int repeats = 20, runCount = 100;
-    bool startOnly = false;
+    int repeats = 20, runCount = 100, keptCount = 200;
+    bool startOnly = false, smoke = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--start-only") == 0)
             startOnly = true;
-        else if (i + 1 < argc && std::strcmp(argv[i], "--repeats") == 0)
+        else if (std::strcmp(argv[i], "--smoke") == 0) {
+            smoke = true;
+            repeats = 1;
+            runCount = keptCount = 2;
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--repeats") == 0)
             repeats = std::max(1, std::atoi(argv[++i]));
         else if (i + 1 < argc && std::strcmp(argv[i], "--window-runs") == 0)
             runCount = std::max(1, std::atoi(argv[++i]));
     }
-    return harness(repeats, runCount, startOnly);
+    return harness(repeats, runCount, keptCount, startOnly, smoke);
 }

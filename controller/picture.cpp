@@ -1,6 +1,7 @@
 #include "controller/picture.h"
 
 #include "controller/layout.h"
+#include "model/json.h"
 
 #include <cstdio>
 #include <utility>
@@ -73,25 +74,6 @@ void PictureDescription::raisedPanel(Box b, Colour face)
     fill({b.x, b.y, 1, b.height}, light);
     fill({b.x, b.y + b.height - 1, b.width, 1}, shadow);
     fill({b.x + b.width - 1, b.y, 1, b.height}, shadow);
-}
-
-std::string jsonQuoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto u = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (u < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    return out + '"';
 }
 
 namespace
@@ -180,7 +162,7 @@ std::string json(const Shape& s)
         break;
     case ShapeKind::Text:
         field("box", json(s.box));
-        field("text", jsonQuoted(s.text));
+        field("text", model::jsonQuoted(s.text));
         field("size", std::to_string(s.pixelSize));
         field("bold", s.bold ? "true" : "false");
         field("colour", json(s.colour));
@@ -189,7 +171,7 @@ std::string json(const Shape& s)
         break;
     case ShapeKind::Pixels:
         field("box", json(s.box));
-        field("source", jsonQuoted(controlName(s.source)));
+        field("source", model::jsonQuoted(controlName(s.source)));
         break;
     }
     return out + "}";
@@ -201,7 +183,7 @@ std::string toJson(const PictureDescription& picture)
 {
     std::string out = "{\"width\":" + std::to_string(picture.width) +
                       ",\"height\":" + std::to_string(picture.height) +
-                      ",\"face\":" + jsonQuoted(picture.face) + ",\"shapes\":[";
+                      ",\"face\":" + model::jsonQuoted(picture.face) + ",\"shapes\":[";
     bool first = true;
     for (const Shape& s : picture.shapes) {
         out += (first ? "" : ",") + json(s);

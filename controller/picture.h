@@ -91,7 +91,4 @@ struct PictureDescription {
 // name.
 std::string toJson(const PictureDescription& picture);
 
-// A text as a JSON string, quotes and backslashes escaped and control characters as \u00XX.
-std::string jsonQuoted(std::string_view text);
-
 } // namespace controller

@@ -4,6 +4,8 @@
 // translation files (translations/*.ts) hold it, in the context kTextContext: every text is a
 // constant in controller::texts, so that the translation tools file it there.
 
+#include "model/text_mark.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,9 +15,6 @@ namespace controller
 
 // The context of the controller's texts in the translation files: the namespace that holds them.
 inline constexpr const char* kTextContext = "controller::texts";
-
-// Marks a German text for the translation tools; the text itself is unchanged.
-#define VELTRANO_TEXT(text) text
 
 namespace texts
 {

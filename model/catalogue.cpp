@@ -1,5 +1,7 @@
 #include "model/catalogue.h"
 
+#include "model/text_mark.h"
+
 namespace model
 {
 

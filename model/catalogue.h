@@ -6,12 +6,6 @@
 #include <span>
 #include <string_view>
 
-// Marks a German text of a record for the translation tools (the context is "model"); the text
-// itself is unchanged. The pictures show the texts translated.
-#ifndef VELTRANO_TEXT
-#define VELTRANO_TEXT(text) text
-#endif
-
 namespace model
 {
 

@@ -11,12 +11,13 @@ out=${1:-$root/translations}
 mkdir -p "$out"
 
 # Every file that holds texts for the user: the layout, the window, the controller and
-# veltrano-curve (texts marked VELTRANO_TEXT) and the page's own texts (web/language.js).
+# veltrano-curve (texts marked VELTRANO_TEXT) and the page's own texts (marked qsTranslate("page",
+# ...) where its scripts use them).
 sources=(
     "$root"/main/Unit1.ui "$root"/main/*.cpp "$root"/main/*.h
     "$root"/controller/*.cpp "$root"/controller/*.h
     "$root"/cli/*.cpp "$root"/cli/*.h
-    "$root"/web/language.js
+    "$root"/web/*.js
 )
 # The comparison plots' texts and the catalogue's notes that their captions print.
 sources+=("$root"/tools/plottexts.h "$root"/model/catalogue.cpp)

@@ -5,6 +5,7 @@
 
 #include "main/page_texts.h"
 #include "model/catalogue.h"
+#include "model/json.h"
 #include "tools/comparison.h"
 #include "tools/swingmodel.h"
 
@@ -43,24 +44,6 @@ std::string number(double value)
     return buffer;
 }
 
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 std::string header(double swingOverK)
 {
     return "// Written by veltrano-page-data when the program is built; do not edit.\n"
@@ -85,20 +68,21 @@ std::string json(double swingOverK)
     };
     const char* comma = "\n";
     for (const auto& [key, text] : texts) {
-        out += comma + std::string("    ") + quoted(key) + ": " + quoted(text);
+        out +=
+            comma + std::string("    ") + model::jsonQuoted(key) + ": " + model::jsonQuoted(text);
         comma = ",\n";
     }
     out += "\n  },\n  \"sourceWords\": [";
     comma = "";
     for (const char* word : pages::kSourceWords) {
-        out += comma + quoted(word);
+        out += comma + model::jsonQuoted(word);
         comma = ", ";
     }
     out += "],\n  \"sources\": [";
     comma = "\n";
     for (const auto& entry : model::kCatalogue) {
-        out += comma + std::string("    [") + quoted(model::planetName(entry)) + ", " +
-               quoted(entry.published->references) + "]";
+        out += comma + std::string("    [") + model::jsonQuoted(model::planetName(entry)) + ", " +
+               model::jsonQuoted(entry.published->references) + "]";
         comma = ",\n";
     }
     return out + "\n  ]\n}\n";

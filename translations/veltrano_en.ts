@@ -803,6 +803,14 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>The simulation has ended. Reload the page to start again.</translation>
     </message>
     <message>
+        <source>Der Lauf wurde angehalten, solange die Seite nicht zu sehen war. „Weiter“ setzt ihn fort.</source>
+        <translation>The run was paused while the page was hidden. “Resume” continues it.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer.</source>
         <translation>This browser does not allow copying a picture to the clipboard here. “Save curve as picture …” always works.</translation>
     </message>

@@ -10,13 +10,6 @@ var VeltranoLanguage = (function (page) {
   let current = source;
 
   L.tr = (text) => (current === source ? text : table[current].texts[text] || text);
-  // The page's own texts, marked for the translation tools as the window's texts are.
-  const qsTranslate = (context, text) => text;
-  const pageTexts = [
-    qsTranslate("page", "Die Simulation ist beendet. Zum Neustart die Seite neu laden."),
-    qsTranslate("page", "Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer."),
-  ];
-  void pageTexts;
 
   // The German texts and pictures as the page came, so that every change starts from them.
   const sourceText = new WeakMap();

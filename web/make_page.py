@@ -44,6 +44,7 @@ import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
 from ts_table import languages  # noqa: E402  the translations, read as veltrano-curve reads them
+import png_rows  # noqa: E402
 
 
 def prop_value(p):
@@ -214,39 +215,13 @@ def svg_uri(svg):
 def read_png_rgb(path):
     """Width, height and rows of RGB bytes of an 8-bit RGB PNG without interlace."""
     with open(path, "rb") as f:
-        data = f.read()
-    pos, idat, width, height = 8, b"", 0, 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if (depth, colour, interlace) != (8, 2, 0):
-                raise SystemExit("make_page.py: %s is not an 8-bit RGB PNG" % path)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw, rows, stride = zlib.decompress(idat), [], 3 * width
-    previous = bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - 3] if i >= 3 else 0
-            b = previous[i]
-            c = previous[i - 3] if i >= 3 else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        previous = line
-    return width, height, rows
+        try:
+            width, height, bpp, rows = png_rows.decode(f.read())
+        except ValueError as e:
+            raise SystemExit("make_page.py: %s: %s" % (path, e))
+    if bpp != 3:
+        raise SystemExit("make_page.py: %s is not an 8-bit RGB PNG" % path)
+    return width, height, [bytes(row) for row in rows]
 
 
 def write_png_scaled(source, factor, path):

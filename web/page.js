@@ -27,6 +27,11 @@ var VeltranoPage = (function () {
   let waiter = null;
 
   const $ = (name) => document.getElementById(name);
+  // Marks a text of the page for the translation tools where it is used: every qsTranslate("page",
+  // ...) of web/*.js is collected into translations/*.ts (scripts/update-translations.sh), and the
+  // test translations_complete finds any text of the page left unmarked. What shows the text
+  // translates it (P.message does, through web/language.js).
+  const qsTranslate = (context, text) => text;
   // The element that takes the keyboard focus and holds the state: the input inside a check
   // box's or radio button's label.
   const target = (name) => $(name + "-input") || $(name);
@@ -230,6 +235,7 @@ var VeltranoPage = (function () {
   // A message in a box of its own, over the page, until "OK".
   P.message = (text) => {
     $("message-text").textContent = text;
+    $("message-ok").textContent = tr(qsTranslate("page", "OK"));
     $("message").style.display = "";
     $("message-ok").focus({ preventScroll: true });
   };
@@ -239,6 +245,8 @@ var VeltranoPage = (function () {
     closed = true;
     P.queue.length = 0;
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    const notice = $("ended").firstElementChild;
+    notice.textContent = tr(qsTranslate("page", "Die Simulation ist beendet. Zum Neustart die Seite neu laden."));
     $("ended").style.display = "";
   };
 
@@ -298,7 +306,7 @@ var VeltranoPage = (function () {
     c.toBlob((blob) => (blob ? P.download(blob, fileName) : failed(fileName)), "image/png");
   };
   P.copyCurve = (picture) => {
-    const refuse = () => P.message("Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer.");
+    const refuse = () => P.message(qsTranslate("page", "Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer."));
     if (!navigator.clipboard || typeof ClipboardItem === "undefined") return refuse();
     painted(picture).toBlob((blob) => {
       navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch(refuse);
@@ -504,7 +512,7 @@ var VeltranoPage = (function () {
         }
       } else if (pausedWhileHidden) {
         pausedWhileHidden = false;
-        P.message("Der Lauf wurde angehalten, solange die Seite nicht zu sehen war. „Weiter“ setzt ihn fort.");
+        P.message(qsTranslate("page", "Der Lauf wurde angehalten, solange die Seite nicht zu sehen war. „Weiter“ setzt ihn fort."));
       }
     });
   };

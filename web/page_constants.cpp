@@ -8,6 +8,7 @@
 #include "controller/layout.h"
 #include "controller/picture.h"
 #include "controller/window.h"
+#include "model/json.h"
 #include "model/stepper.h"
 #include "page_events.h"
 
@@ -18,7 +19,7 @@
 namespace
 {
 
-std::string quoted(const char* text) { return controller::jsonQuoted(text); }
+using model::jsonQuoted;
 
 template <class E> std::string number(E value) { return std::to_string(static_cast<int>(value)); }
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     using controller::Export;
     using controller::Key;
     const auto field = [](const char* name, const std::string& value) {
-        return quoted(name) + ": " + value;
+        return jsonQuoted(name) + ": " + value;
     };
     const auto object = [](std::initializer_list<std::string> fields) {
         std::string out = "{";
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     std::string menu;
     for (std::size_t i = 0; i < controller::kCurveMenuSize; ++i)
         menu += (menu.empty() ? "" : ", ") +
-                quoted(controller::curveMenuText(static_cast<CurveMenuEntry>(i)));
+                jsonQuoted(controller::curveMenuText(static_cast<CurveMenuEntry>(i)));
     const std::string json =
         object({
             field("layoutWidth", std::to_string(controller::kLayoutWidth)),
@@ -78,9 +79,9 @@ int main(int argc, char** argv)
                           field("curvePictureDouble", number(Export::CurvePictureDouble)),
                           field("curveTable", number(Export::CurveTable)),
                           field("viewPicture", number(Export::ViewPicture))})),
-            field("texts",
-                  object({field("notSaved", quoted(controller::texts::kNotSaved)),
-                          field("pictureNotMade", quoted(controller::texts::kPictureNotMade))})),
+            field("texts", object({field("notSaved", jsonQuoted(controller::texts::kNotSaved)),
+                                   field("pictureNotMade",
+                                         jsonQuoted(controller::texts::kPictureNotMade))})),
         }) +
         "\n";
     if (argc != 2)

@@ -8,6 +8,7 @@
 #include "model/picture.h"
 #include "model/scales.h"
 #include "model/stepper.h"
+#include "tests/support/beside.h"
 #include "tests/support/run_program.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ ProgramResult run(const std::vector<std::string>& args, const std::string& stdou
     r.args = args;
     r.env = kNoLanguage;
     r.stdoutFile = stdoutFile;
-    return testsupport::runProgram(VELTRANO_CURVE, r);
+    return testsupport::runProgram(testsupport::besideThisProgram(VELTRANO_CURVE), r);
 }
 
 std::vector<std::string> lines(const std::string& text)
@@ -308,7 +309,7 @@ TEST(VeltranoCurveFailures, EveryBuildFailsAlike)
         SCOPED_TRACE(c.what);
         ProgramRun r;
         r.env = kNoLanguage;
-        std::string program = VELTRANO_CURVE;
+        std::string program = testsupport::besideThisProgram(VELTRANO_CURVE);
         if (node) {
             program = "node";
             r.args = {"--no-experimental-fetch", node};
@@ -511,7 +512,7 @@ TEST(VeltranoCurveFailures, LanguageFollowsTheEnvironment)
             ProgramRun r;
             r.env = kNoLanguage;
             r.env.insert(r.env.end(), c.env.begin(), c.env.end());
-            std::string program = VELTRANO_CURVE;
+            std::string program = testsupport::besideThisProgram(VELTRANO_CURVE);
             if (node) {
                 program = "node";
                 r.args = {"--no-experimental-fetch", node};

@@ -4,6 +4,7 @@
 #include "controller/layout.h"
 #include "controller/picture.h"
 #include "fake_controls.h"
+#include "model/json.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST(CurvePicture, IsTheCurvePanelWithoutItsButton)
 
 TEST(PictureJson, EscapesTextsAndNamesSources)
 {
-    EXPECT_EQ(controller::jsonQuoted("a\"b\\c\n\x01 ä"), "\"a\\\"b\\\\c\\u000a\\u0001 ä\"");
+    EXPECT_EQ(model::jsonQuoted("a\"b\\c\n\x01 ä"), "\"a\\\"b\\\\c\\u000a\\u0001 ä\"");
     PictureDescription p;
     p.width = 2;
     p.height = 1;

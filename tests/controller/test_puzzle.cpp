@@ -5,6 +5,7 @@
 #include "fake_controls.h"
 #include "model/geometry.h"
 #include "model/puzzle.h"
+#include "tests/support/beside.h"
 #include "tests/support/run_program.h"
 
 #include <cmath>
@@ -56,7 +57,8 @@ std::vector<model::CurvePoint> curveOfCli(int number, model::PathPoints& path)
 {
     testsupport::ProgramRun run;
     run.args = {"--puzzle", std::to_string(number)};
-    const testsupport::ProgramResult r = testsupport::runProgram(VELTRANO_CURVE, run);
+    const testsupport::ProgramResult r =
+        testsupport::runProgram(testsupport::besideThisProgram(VELTRANO_CURVE), run);
     EXPECT_EQ(r.status, 0) << r.err;
     std::istringstream in(r.out);
     std::string line;

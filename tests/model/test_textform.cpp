@@ -1,3 +1,4 @@
+#include "model/json.h"
 #include "model/textform.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,22 @@ TEST(TextForms, ReadOuts)
                                  "80 %", "85 %", "90 %", "95 %", "100 %"};
     for (int radius = 10; radius <= 20; ++radius)
         EXPECT_EQ(model::radiusText(radius), sizes[radius - 10]) << radius;
+}
+
+// The page's data as JSON: what JSON forbids raw is escaped, UTF-8 passes as it is.
+TEST(TextForms, JsonStrings)
+{
+    const struct {
+        std::string_view text;
+        const char* json;
+    } cases[] = {
+        {"", R"("")"},
+        {"„Messwerte“ – λ", R"("„Messwerte“ – λ")"},
+        {R"(a "b" \ c)", R"("a \"b\" \\ c")"},
+        {"line\nnext\ttab\x01\x1f end", R"("line\u000anext\u0009tab\u0001\u001f end")"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model::jsonQuoted(c.text), c.json) << c.text;
 }
 
 } // namespace

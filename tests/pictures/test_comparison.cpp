@@ -8,6 +8,7 @@
 #include "model/catalogue.h"
 #include "model/picture.h"
 #include "model/textform.h"
+#include "tests/support/beside.h"
 #include "tools/comparison.h"
 #include "tools/planetdata.h"
 
@@ -29,7 +30,7 @@ std::vector<swing::Measurement> measurementsOf(const model::PublishedSystem& s)
 {
     // ":/data/rv/NAME" in the generator's resources is tools/data/rv/NAME in the source tree.
     const std::string file = std::string(s.measuredData.substr(s.measuredData.find("/rv/")));
-    std::ifstream in(VELTRANO_PLANET_DATA + file);
+    std::ifstream in(testsupport::besideThisProgram(VELTRANO_PLANET_DATA + file));
     std::stringstream text;
     text << in.rdbuf();
     return swing::parseMeasurements(text.str());

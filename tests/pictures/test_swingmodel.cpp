@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison model of the measured-data pictures and the reader of its data files.
 
+#include "tests/support/beside.h"
 #include "tools/planetdata.h"
 #include "tools/swingmodel.h"
 
@@ -196,8 +197,8 @@ TEST(SwingModel, SpinAxisTurnedByMinus90KeepsThePlanetOverTheApproachingHalf)
 // published lambda = +37.3 degrees far better than its mirror image -37.3 or no swing at all.
 TEST(SwingModel, PublishedLambdaOfXo3FitsTheMeasuredPointsInThisOrientation)
 {
-    const auto points =
-        swing::parseMeasurements(readFile(VELTRANO_PLANET_DATA "/rv/XO-3_Winn2009_Keck-HIRES.csv"));
+    const auto points = swing::parseMeasurements(readFile(
+        testsupport::besideThisProgram(VELTRANO_PLANET_DATA "/rv/XO-3_Winn2009_Keck-HIRES.csv")));
     ASSERT_FALSE(points.empty());
     const auto chi2 = [&](double lambda, double vsini) {
         swing::Params p = eccentricTransit();
@@ -228,8 +229,8 @@ TEST(PlanetData, MalformedMeasurementsAreRejected)
     EXPECT_THROW(swing::parseMeasurements("bjd,rv,e_rv\n1,2,0\n"), swing::DataError);
     EXPECT_THROW(swing::parseMeasurements("bjd,rv,e_rv\n1,2\n"), swing::DataError);
     EXPECT_THROW(swing::parseMeasurements("bjd,rv,e_rv\n1,2x,3\n"), swing::DataError);
-    const auto points =
-        swing::parseMeasurements(readFile(VELTRANO_PLANET_DATA "/rv/XO-3_Winn2009_Keck-HIRES.csv"));
+    const auto points = swing::parseMeasurements(readFile(
+        testsupport::besideThisProgram(VELTRANO_PLANET_DATA "/rv/XO-3_Winn2009_Keck-HIRES.csv")));
     ASSERT_EQ(points.size(), 39u);
     EXPECT_DOUBLE_EQ(points.front().time, 2454864.71696);
     EXPECT_DOUBLE_EQ(points.back().value, -431.56);

@@ -3,6 +3,7 @@
 // none of Qt's English hints. Its command line answers before a screen is needed: --help and
 // --version print and end with 0, a wrong call says so in one line and ends with 2.
 
+#include "tests/support/beside.h"
 #include "tests/support/run_program.h"
 
 #include <algorithm>
@@ -53,7 +54,8 @@ TEST(ProgramStart, WithoutAScreenOneGermanLineAndStatusOne)
         run.env = {{"DISPLAY", c.display.empty() ? unset : c.display},
                    {"QT_QPA_PLATFORM", c.platform.empty() ? unset : c.platform},
                    {"WAYLAND_DISPLAY", unset}};
-        const ProgramResult r = testsupport::runProgram(VELTRANO_PROGRAM, run);
+        const ProgramResult r =
+            testsupport::runProgram(testsupport::besideThisProgram(VELTRANO_PROGRAM), run);
         ASSERT_TRUE(r.exited) << "ended by signal " << r.signal << "\n" << r.err;
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");

@@ -15,9 +15,11 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# puppeteer-core for Firefox, where scripts/install-web-deps.sh puts it (into the web build's tree).
+NODE_MODULES = os.environ.get("VELTRANO_NODE_MODULES") or os.path.join(
+    HERE, "..", "..", "build-web", "node", "node_modules")
 NAMES = ("chromium", "firefox", "webkit")
 
 
@@ -143,7 +145,7 @@ class Firefox:
     whole_pixels = True
 
     def __init__(self, width, height):
-        env = dict(os.environ, NODE_PATH=os.path.join(HERE, "node_modules"))
+        env = dict(os.environ, NODE_PATH=os.path.abspath(NODE_MODULES))
         self.bridge = subprocess.Popen(["node", os.path.join(HERE, "firefox.js")], stdin=subprocess.PIPE,
                                        stdout=subprocess.PIPE, text=True, env=env, cwd=HERE)
         self.pid = self._call("pid")
@@ -203,10 +205,18 @@ class WebKit(Selenium):
         self.display = None
         env = dict(os.environ)
         if not env.get("DISPLAY"):
-            self.display = subprocess.Popen(["Xvfb", ":97", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+            # A display of its own, free beside any other run's: Xvfb picks the number and writes
+            # it once it takes connections.
+            ready, told = os.pipe()
+            self.display = subprocess.Popen(["Xvfb", "-displayfd", str(told), "-screen", "0", "1600x1200x24",
+                                             "-nolisten", "tcp"], pass_fds=(told,),
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.environ["DISPLAY"] = ":97"
-            time.sleep(0.5)
+            os.close(told)
+            with os.fdopen(ready) as f:
+                number = f.readline().strip()
+            if not number:
+                raise RuntimeError("Xvfb did not start")
+            os.environ["DISPLAY"] = ":" + number
         # The page's language comes from the locale here: German, as in the other engines.
         os.environ.pop("LC_ALL", None)
         os.environ["LANG"] = "de_DE.UTF-8"

@@ -27,7 +27,7 @@ def main():
     def js(script):
         return d.execute_script(script)
 
-    def until(condition, what, timeout=20.0):
+    def until(condition, what, timeout=120.0):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             if condition():

@@ -11,16 +11,16 @@ import functools
 import http.server
 import json
 import os
-import struct
 import subprocess
 import sys
 import threading
 import time
 import unittest
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 import engines  # noqa: E402
+import png_rows  # noqa: E402
 
 WEB_DIR = "build-web"
 NATIVE_DIR = "build"
@@ -34,45 +34,12 @@ def expected(*args):
 
 
 def png_pixels(data, grey=True):
-    """The rows of an 8-bit, non-interlaced PNG (as the browser's screenshots are) as lists of
-    grey values, or of (red, green, blue)."""
-    pos, chunks, head = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            head = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            chunks += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = head
-    assert depth == 8 and interlace == 0 and colour in (2, 6)
-    bpp = 3 if colour == 2 else 4
-    raw = zlib.decompress(chunks)
-    rows, prev, i = [], bytearray(width * bpp), 0
-    for _ in range(height):
-        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + width * bpp])
-        i += 1 + width * bpp
-        for x in range(len(line)):
-            a = line[x - bpp] if x >= bpp else 0
-            b, c = prev[x], prev[x - bpp] if x >= bpp else 0
-            if kind == 1:
-                line[x] = (line[x] + a) & 255
-            elif kind == 2:
-                line[x] = (line[x] + b) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        if grey:
-            rows.append([(299 * line[k] + 587 * line[k + 1] + 114 * line[k + 2]) // 1000
-                         for k in range(0, len(line), bpp)])
-        else:
-            rows.append([tuple(line[k:k + 3]) for k in range(0, len(line), bpp)])
-        prev = line
-    return rows
+    """The rows of a PNG screenshot as lists of grey values, or of (red, green, blue)."""
+    _, _, bpp, rows = png_rows.decode(data)
+    if grey:
+        return [[(299 * line[k] + 587 * line[k + 1] + 114 * line[k + 2]) // 1000 for k in range(0, len(line), bpp)]
+                for line in rows]
+    return [[tuple(line[k:k + 3]) for k in range(0, len(line), bpp)] for line in rows]
 
 
 def expected_curve(*args):
@@ -209,7 +176,9 @@ class Page:
     def js(self, script, *args):
         return self.engine.js(script, *args)
 
-    def until(self, condition, timeout=20.0, what="condition"):
+    def until(self, condition, timeout=120.0, what="condition"):
+        """Waits for a condition, never for a time: the limit only ends a test that would wait
+        for ever, and is far above what any step takes on a busy machine."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             value = condition()
@@ -254,7 +223,7 @@ class Page:
         self.until(lambda: not self.shown("Panel3"), what="information page closed")
 
     def run_to_end(self, steps_before=0):
-        self.until(lambda: self.state()["idle"] and self.state()["steps"] > steps_before, 30, "run to end")
+        self.until(lambda: self.state()["idle"] and self.state()["steps"] > steps_before, what="run to end")
 
     def curve_mismatches(self, pixels):
         """Pixels of the curve layer (PaintBox2) that differ from the expected ones; none drawn
@@ -331,14 +300,14 @@ class Page:
                 self.close_information()
                 points = self.drag(kind, points)
                 want = expected("texts", "--drag", *[c for p in points for c in p]).rstrip("\n").split("\t")
-                self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, 5,
-                           "b and lambda %s, shown %s" % (want, [self.value("Edit1"), self.value("Edit2")]))
+                self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want,
+                           what="b and lambda %s, shown %s" % (want, [self.value("Edit1"), self.value("Edit2")]))
                 # The marker sits on the path's start, the path line starts there.
                 (sx, sy) = points[0]
                 self.assertEqual(self.js("return VeltranoPage.bounds('Shape1')"), [sx - 20 + 8, sy - 20 + 8, 40, 40])
                 self.until(lambda: self.js("return document.getElementById('PaintBox3').getContext('2d')"
                                            ".getImageData(arguments[0], arguments[1], 1, 1).data[3]", sx, sy) == 255,
-                           5, "path line from the start point")
+                           what="path line from the start point")
 
     def test_an_example_loads_and_runs_as_on_the_desktop(self):
         self.open()
@@ -346,10 +315,10 @@ class Page:
         self.click("RadioButton14")
         self.click("RadioButton7")  # WASP 17 b
         want = expected("texts", "--example", 7).rstrip("\n").split("\t")
-        self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, 5, "example texts")
+        self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, what="example texts")
         self.assertTrue(self.checked("CheckBox1"), "examples run with limb darkening")
         self.click("Button10")  # Messwerte
-        self.until(lambda: self.shown("Image10"), 5, "measured data of WASP 17 b")
+        self.until(lambda: self.shown("Image10"), what="measured data of WASP 17 b")
         self.click("Button3")
         self.run_to_end()
         self.assertEqual(self.curve_mismatches(expected_curve("--example", 7)), [0, []])
@@ -360,25 +329,25 @@ class Page:
         self.click("RadioButton11")  # langsam: 50 steps a second
         self.until(lambda: self.checked("RadioButton11"))
         self.click("Button3")
-        self.until(lambda: self.state()["steps"] >= 5, 10, "the run under way")
+        self.until(lambda: self.state()["steps"] >= 5, what="the run under way")
         self.click("Button6")  # Pause
-        self.until(lambda: self.shown("Button7") and not self.shown("Button6"), 5, "Weiter shown")
+        self.until(lambda: self.shown("Button7") and not self.shown("Button6"), what="Weiter shown")
         self.assertEqual(self.js("return document.activeElement.id"), "Button7")
         held = self.state()["steps"]
         time.sleep(0.3)
         self.assertEqual(self.state()["steps"], held, "a paused run takes no steps")
         self.click("Button16")  # Schritt
-        self.until(lambda: self.state()["steps"] == held + 1, 5, "one step")
+        self.until(lambda: self.state()["steps"] == held + 1, what="one step")
         self.key("s")
-        self.until(lambda: self.state()["steps"] == held + 2, 5, "one more step by the key S")
+        self.until(lambda: self.state()["steps"] == held + 2, what="one more step by the key S")
         time.sleep(0.2)
         self.assertEqual(self.state()["steps"], held + 2)
         self.assertEqual(self.state()["depth"], 1)
         self.click("Button7")  # Weiter
-        self.until(lambda: self.state()["steps"] > held + 4, 5, "the run goes on")
+        self.until(lambda: self.state()["steps"] > held + 4, what="the run goes on")
         for _ in range(3):
             self.key("+")
-        self.until(lambda: self.checked("RadioButton14"), 5, "sofort by the plus key")
+        self.until(lambda: self.checked("RadioButton14"), what="sofort by the plus key")
         self.run_to_end(1000)
         self.assertEqual(self.state()["steps"], 1123)
         self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []],
@@ -390,14 +359,61 @@ class Page:
         self.click("RadioButton11")
         self.until(lambda: self.checked("RadioButton11"))
         self.click("Button3")
-        self.until(lambda: self.state()["steps"] >= 3, 10, "the first run under way")
+        self.until(lambda: self.state()["steps"] >= 3, what="the first run under way")
         self.click("Button3")
-        self.until(lambda: self.state()["depth"] == 2, 5, "the second run inside the first")
+        self.until(lambda: self.state()["depth"] == 2, what="the second run inside the first")
         self.key("+")
         self.key("+")
         self.key("+")
-        self.until(lambda: self.state()["idle"], 30, "both runs ended")
+        self.until(lambda: self.state()["idle"], what="both runs ended")
         self.assertEqual(self.state()["depth"], 0)
+
+    def test_starts_pressed_again_and_again_in_a_run_nest_to_the_cap_and_the_page_goes_on(self):
+        """START pressed again and again during a run (Enter held on START, a child's taps on a
+        tablet): each press nests a run in the one before, down to the window's cap of 64, the
+        further presses do nothing, and the page goes on working. It once died at the 16th."""
+        self.open()
+        self.close_information()
+        self.js("""
+            window.deepest = 0;
+            window.errors = [];
+            const status = VeltranoPage.status;
+            VeltranoPage.status = (depth, ...rest) => {
+              window.deepest = Math.max(window.deepest, depth);
+              status(depth, ...rest);
+            };
+            const error = console.error;
+            console.error = (...args) => { window.errors.push(args.join(" ")); error(...args); };""")
+        self.click("RadioButton11")  # langsam: the runs last while the presses come
+        self.until(lambda: self.checked("RadioButton11"))
+        self.click("Button3")
+        self.until(lambda: self.state()["steps"] >= 3, what="the first run under way")
+        # Presses one by one, as a user's: each comes inside the run the one before started.
+        for press in range(2, 22):
+            self.click("Button3")
+            self.until(lambda: self.state()["depth"] == press, what="run %d inside the others" % press)
+        # A burst, as a held key's repeats: it nests down to the cap, and no deeper.
+        self.js("for (let i = 0; i < 60; i++) document.getElementById('Button3').click();")
+        self.until(lambda: self.js("return VeltranoPage.queue.length") == 0 and self.state()["depth"] == 64,
+                   what="the burst taken, 64 runs deep")
+        held = self.state()["steps"]
+        self.until(lambda: self.state()["steps"] > held + 3, what="the innermost run going on")
+        self.assertEqual(self.js("return window.deepest"), 64)
+        self.assertEqual(self.js("return window.errors"), [])
+        for _ in range(3):
+            self.key("+")
+        self.until(lambda: self.state()["idle"], what="every run ended")
+        self.assertEqual(self.state()["depth"], 0)
+        self.assertTrue(self.checked("RadioButton14"), "sofort by the plus key")
+        # The page still works: a new run crosses whole.
+        self.click("Button4")  # Löschen
+        self.until(lambda: self.curve_mismatches({})[0] == 0, what="curve cleared")
+        steps = self.state()["steps"]
+        self.click("Button3")
+        self.run_to_end(steps)
+        self.assertEqual(self.state()["steps"], steps + 1123)
+        self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
+        self.assertEqual(self.js("return window.errors"), [])
 
     def test_the_page_wires_the_controls_of_the_programs_table(self):
         """The controls the page's script sends events of are the controls the program's table
@@ -439,7 +455,7 @@ class Page:
                 [5, 100, 100], [6, 40000, 40000], [7, 40000, 40000]];
             for (const e of junk) try { VeltranoPage.push(e); } catch (error) {}
         """)
-        self.until(lambda: self.js("return VeltranoPage.queue.length === 0") and self.state()["idle"], 5, "the queue taken")
+        self.until(lambda: self.js("return VeltranoPage.queue.length === 0") and self.state()["idle"], what="the queue taken")
         self.assertFalse(self.shown("ended"), "nothing ended the program")
         self.assertTrue(self.js(drawn), "no event was taken for X (Button1)")
         self.assertEqual(self.value("Edit3"), "50 %", "the planet size held to its scroll bar's least value")
@@ -454,11 +470,11 @@ class Page:
         self.open()
         self.close_information()
         self.click("Button3")  # at "normal"
-        self.until(lambda: self.state()["steps"] >= 5, 10, "the run under way")
+        self.until(lambda: self.state()["steps"] >= 5, what="the run under way")
         self.engine.hide()
         time.sleep(0.3)
         self.engine.show()
-        self.until(lambda: self.shown("message"), 5, "the notice on return")
+        self.until(lambda: self.shown("message"), what="the notice on return")
         self.assertIn("angehalten", self.js("return document.getElementById('message-text').textContent"))
         self.assertTrue(self.shown("Button7") and not self.shown("Button6"), "Weiter shown")
         held = self.state()["steps"]
@@ -485,19 +501,19 @@ class Page:
         full = lambda: self.js("return window.fullScreenShown")  # noqa: E731
         for turn in range(2):  # a second full screen once ended the desktop program
             self.click("Button17")
-            self.until(full, 5, "full screen, turn %d" % turn)
+            self.until(full, what="full screen, turn %d" % turn)
             self.click("Button17")
-            self.until(lambda: full() is False, 5, "full screen left, turn %d" % turn)
+            self.until(lambda: full() is False, what="full screen left, turn %d" % turn)
         # The browser leaves it on its own (its Escape; a driver's Escape hangs WebKit's driver in
         # full screen), and the next Vollbild enters it again.
         self.click("Button17")
-        self.until(full, 5, "full screen before the browser leaves it")
+        self.until(full, what="full screen before the browser leaves it")
         self.js("document.exitFullscreen()")
-        self.until(lambda: full() is False, 5, "full screen left by the browser")
+        self.until(lambda: full() is False, what="full screen left by the browser")
         self.click("Button17")
-        self.until(full, 5, "full screen again after the browser left it")
+        self.until(full, what="full screen again after the browser left it")
         self.click("Button3")  # the run goes on in full screen
-        self.until(lambda: self.state()["steps"] >= 3, 10, "a run in full screen")
+        self.until(lambda: self.state()["steps"] >= 3, what="a run in full screen")
 
     def test_served_over_http_it_installs_and_works_without_the_server(self):
         handler = functools.partial(QuietHandler, directory=WEB_DIR)
@@ -514,8 +530,8 @@ class Page:
             self.until(lambda: self.js("""
                 return navigator.serviceWorker.controller !== null &&
                        caches.keys().then(k => k.length > 0 && caches.open(k[0]))
-                                    .then(c => c && c.keys()).then(r => r ? r.length : 0);"""), 20,
-                       "the worker in control, the page kept")
+                                    .then(c => c && c.keys()).then(r => r ? r.length : 0);"""),
+                       what="the worker in control, the page kept")
             manifest = self.js("return fetch('manifest.webmanifest').then(r => r.json())")
             self.assertEqual(manifest["name"], "Veltrano Effekt")
             self.assertIn("512x512", [i["sizes"] for i in manifest["icons"]])
@@ -552,7 +568,7 @@ class Page:
         self.open()
         self.close_information()
         self.click("Button2")
-        self.until(lambda: self.shown("ended"), 5, "the notice")
+        self.until(lambda: self.shown("ended"), what="the notice")
         self.assertIn("Die Simulation ist beendet", self.js("return document.getElementById('ended').textContent"))
 
     def saved_view_picture(self):

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "language.h"
 #include "page_numbers.h"
+#include "tests/support/beside.h"
 #include "textpages.h"
 #include "window_support.h"
 
@@ -286,7 +287,7 @@ void TestLanguage::comparisonPictureFollowsTheLanguage()
 void TestLanguage::textPagesFollowTheLanguageAndFit()
 {
     TextPageWidget* pages[] = {m_form->ui.Image14, m_form->ui.Image15, m_form->ui.Image16};
-    QFile file(QStringLiteral(VELTRANO_INFORMATION_DE));
+    QFile file(QString::fromStdString(testsupport::besideThisProgram(VELTRANO_INFORMATION_DE)));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString swing = QLocale(QLocale::German).toString(pages::kWasp17SwingOverK, 'f', 1);
     const QStringList before = QString::fromUtf8(file.readAll())
