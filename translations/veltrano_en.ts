@@ -602,6 +602,18 @@
         <source>Der Datenträger meldet einen Ein-/Ausgabefehler</source>
         <translation>The disc reports an input/output error</translation>
     </message>
+    <message>
+        <source>Der Ordner nimmt keine neuen Dateien an</source>
+        <translation>The folder does not accept new files</translation>
+    </message>
+    <message>
+        <source>Der Name ist leer oder besteht nur aus Leerzeichen</source>
+        <translation>The name is empty or consists only of spaces</translation>
+    </message>
+    <message>
+        <source>„%1“ existiert bereits. Überschreiben?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>controller::texts</name>
@@ -704,6 +716,34 @@
     <message>
         <source>das Bild ließ sich nicht erzeugen</source>
         <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <source>veltrano-kurve</source>
+        <translation>veltrano-curve</translation>
+    </message>
+    <message>
+        <source>veltrano-kurve-doppelt</source>
+        <translation>veltrano-curve-double</translation>
+    </message>
+    <message>
+        <source>veltrano-ansicht</source>
+        <translation>veltrano-view</translation>
+    </message>
+    <message>
+        <source>Nicht gespeicherte Kurven verwerfen?</source>
+        <translation>Discard curves that were not saved?</translation>
+    </message>
+    <message>
+        <source>Als Tabelle speichern …</source>
+        <translation>Save as table …</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,20 @@ void Monkey::buildWindow()
     // A message (a refused typed value, a save refused) is counted, not shown as a modal box that
     // nobody here would close.
     m_form->showWarning = [this](const QString&) { ++m_coverage["messages"]; };
+    // The question before unsaved runs are lost gets an answer drawn here (saving meets a
+    // cancelled file dialog and keeps the window); the last window is let go.
+    m_form->chooseSaveFile = [](const QString&, const QString&) { return QString(); };
+    m_form->askUnsavedCurves = [this] {
+        using controller::UnsavedAnswer;
+        const UnsavedAnswer answer =
+            m_windingDown ? UnsavedAnswer::Discard : static_cast<UnsavedAnswer>(below(3));
+        log(std::string("question before unsaved runs are lost, answered ") +
+            (answer == UnsavedAnswer::Save      ? "save"
+             : answer == UnsavedAnswer::Discard ? "discard"
+                                                : "cancel"));
+        ++m_coverage["questions before unsaved runs are lost"];
+        return answer;
+    };
 
     // START: "released" comes just before the click handler runs, "clicked" reaches this
     // slot after the window's own handler has returned (it was connected first).
@@ -454,6 +468,11 @@ void Monkey::windDownStep()
         log("wind-down: click X tip");
         clickAt(centreOf(ui.Button14));
     } else if (m_form->behaviour.TransitState.Paused && m_form->behaviour.runDepth() > 0) {
+        // The window may be scrolled so that Weiter lies outside it: scrolled to, as a user would.
+        if (!m_form->scaledView() && !m_form->rect().contains(centreOf(ui.Button7))) {
+            log("wind-down: scroll to Weiter");
+            ui.ScrollBox->ensureWidgetVisible(ui.Button7);
+        }
         log("wind-down: click Weiter");
         clickAt(centreOf(ui.Button7));
     }
