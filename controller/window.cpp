@@ -324,9 +324,9 @@ bool Window::FormCloseQuery()
     return mayClose;
 }
 
-// Closing the window ends the program, but never under a run that is still on the stack: the
-// run is ended as ENDE ends it (a paused run would otherwise wait for ever behind the closed
-// window), and the program ends once the run has returned.
+// Closing the window (ENDE or its close button) ends the program, but never under a run that is
+// still on the stack: the run ends with the step it is in (a paused run would otherwise wait for
+// ever behind the closed window), and the program ends once the run has returned.
 void Window::FormClose()
 {
     EndRunAtStepEnd(RunEnd::Program);

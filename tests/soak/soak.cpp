@@ -224,6 +224,9 @@ class Monkey : public QObject
     std::uint64_t m_seed;
     Options m_options;
     std::mt19937_64 m_rng;
+    // The answers to the question before unsaved runs are lost: drawn apart, so that the actions
+    // a seed draws stay the same whatever is answered.
+    std::mt19937_64 m_answers;
     QLocale m_locale;
 
     std::unique_ptr<TForm1> m_form;
@@ -249,7 +252,7 @@ class Monkey : public QObject
 };
 
 Monkey::Monkey(std::uint64_t seed, const Options& options)
-    : m_seed(seed), m_options(options), m_rng(seed),
+    : m_seed(seed), m_options(options), m_rng(seed), m_answers(seed ^ 0x5eedULL),
       // Odd seeds see a German desktop (decimal comma), even ones an English one (point).
       m_locale(seed % 2 ? QLocale(QLocale::German, QLocale::Germany)
                         : QLocale(QLocale::English, QLocale::UnitedStates))
@@ -314,7 +317,7 @@ void Monkey::buildWindow()
     m_form->askUnsavedCurves = [this] {
         using controller::UnsavedAnswer;
         const UnsavedAnswer answer =
-            m_windingDown ? UnsavedAnswer::Discard : static_cast<UnsavedAnswer>(below(3));
+            m_windingDown ? UnsavedAnswer::Discard : static_cast<UnsavedAnswer>(m_answers() % 3);
         log(std::string("question before unsaved runs are lost, answered ") +
             (answer == UnsavedAnswer::Save      ? "save"
              : answer == UnsavedAnswer::Discard ? "discard"
