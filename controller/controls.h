@@ -25,6 +25,11 @@ enum class Export {
     CurveTable,         // every step drawn on the panel, as a table (CSV)
     ViewPicture,        // the working area: star view with planet and path, and the curve panel
 };
+inline constexpr int kExportCount = 4;
+
+// The answers to the question whether runs that were never saved may be lost (window.h,
+// FormCloseQuery).
+enum class UnsavedAnswer { Save, Discard, Cancel };
 
 class Controls
 {
@@ -87,8 +92,9 @@ class Controls
 
     // Saving: the front end asks the user where to (offering the suggested name, to which it
     // adds the date and the file type), writes the file whole or not at all, and tells the
-    // user what went wrong, if anything. `table` is the text of a CurveTable.
-    virtual void saveExport(Export what, std::string_view suggestedName,
+    // user what went wrong, if anything. `table` is the text of a CurveTable. True when the
+    // file was written; false when the user cancelled or writing failed.
+    virtual bool saveExport(Export what, std::string_view suggestedName,
                             std::string_view table) = 0;
     // The curve panel as a picture to the clipboard.
     virtual void copyCurvePicture() = 0;
@@ -102,7 +108,13 @@ class Controls
     // The whole layout scaled to fill the screen, or the normal window.
     virtual void setFullScreen(bool on) = 0;
 
-    // Closes the window; the front end then reports the close to FormClose.
+    // Asks the user what becomes of the runs on the curve panel that were never saved
+    // (texts::kDiscardCurves in front_end.h, with the answers of UnsavedAnswer), and waits for
+    // the answer; closing the question without one is Cancel.
+    virtual UnsavedAnswer askUnsavedCurves() = 0;
+
+    // Closes the window; the front end first asks FormCloseQuery whether it may, and keeps the
+    // window if not, then reports the close to FormClose.
     virtual void closeWindow() = 0;
     // Ends the program: the window is closed and no run is on the stack any more.
     virtual void endProgram() = 0;

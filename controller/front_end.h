@@ -63,7 +63,27 @@ inline constexpr const char* kCurveMenu[kCurveMenuSize] = {
 // A file that could not be saved (%1) and why (%2).
 inline constexpr const char* kNotSaved = VELTRANO_TEXT("„%1“ konnte nicht gespeichert werden: %2");
 inline constexpr const char* kPictureNotMade = VELTRANO_TEXT("das Bild ließ sich nicht erzeugen");
+// The names saved files are offered under, in the order of Export; the caption of an example
+// and the date follow. A file name in the user's language, as everything else.
+inline constexpr const char* kExportNames[kExportCount] = {
+    VELTRANO_TEXT("veltrano-kurve"),
+    VELTRANO_TEXT("veltrano-kurve-doppelt"),
+    VELTRANO_TEXT("veltrano-kurve"),
+    VELTRANO_TEXT("veltrano-ansicht"),
+};
+// The question before runs that were never saved are lost (ENDE, the window's close button),
+// and its answers in the order of UnsavedAnswer: saving keeps every step of every run, as a
+// table.
+inline constexpr const char* kDiscardCurves = VELTRANO_TEXT("Nicht gespeicherte Kurven verwerfen?");
+inline constexpr const char* kUnsavedAnswers[3] = {
+    VELTRANO_TEXT("Als Tabelle speichern …"),
+    VELTRANO_TEXT("Verwerfen"),
+    VELTRANO_TEXT("Abbrechen"),
+};
 } // namespace texts
+
+// The German name a file of this kind is offered under, before the example and the date.
+inline const char* exportName(Export what) { return texts::kExportNames[static_cast<int>(what)]; }
 
 // The entry's German text (texts.h), and what choosing it does.
 inline const char* curveMenuText(CurveMenuEntry entry)

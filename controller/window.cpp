@@ -1,5 +1,6 @@
 #include "controller/window.h"
 
+#include "controller/front_end.h"
 #include "controller/layout.h"
 #include "controller/texts.h"
 #include "model/example.h"
@@ -319,13 +320,33 @@ void Window::FormActivate()
     ShowOutputFields(Outputs::StartPath);
 }
 
-// Closing the window ends the program, but never under a run that is still on the stack: the
-// run is ended as ENDE ends it (a paused run would otherwise wait for ever behind the closed
-// window), and the program ends once the run has returned.
+bool Window::unsavedCurves() const { return !m_drawn.empty() && m_panelChanges != m_savedChanges; }
+
+// While the question stands (its dialog lets the window's messages through), a second ENDE or
+// close does not ask again: the first question decides.
+bool Window::FormCloseQuery()
+{
+    if (m_askingToClose)
+        return false;
+    if (!unsavedCurves())
+        return true;
+    m_askingToClose = true;
+    const UnsavedAnswer answer = c.askUnsavedCurves();
+    // A run on the stack stands still while the question is open: the table holds the curve
+    // as it shows, even of a run that was not paused.
+    const bool mayClose = answer == UnsavedAnswer::Discard ||
+                          (answer == UnsavedAnswer::Save && Save(Export::CurveTable));
+    m_askingToClose = false;
+    return mayClose;
+}
+
+// Closing the window (ENDE or its close button) ends the program, but never under a run that is
+// still on the stack: the run ends with the step it is in (a paused run would otherwise wait for
+// ever behind the closed window), and the program ends once the run has returned.
 void Window::FormClose()
 {
+    EndRunAtStepEnd(RunEnd::Program);
     if (m_runDepth > 0) {
-        EndRunAtStepEnd(RunEnd::Program);
         m_endAfterRun = true;
         return;
     }
@@ -446,6 +467,7 @@ void Window::RunTransit()
         if (firstStep)
             c.moveTo(Control::Curve, point.x, point.y);
         c.lineTo(Control::Curve, point.x, point.y);
+        ++m_panelChanges;
         m_drawn.add(
             {run, TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY,
              radius, c.checked(Control::LimbDarkening), c.position(Control::RotationSpeed),
@@ -556,15 +578,13 @@ void Window::backToStart()
     DrawPath();
 }
 
-void Window::quit()
-{
-    EndRunAtStepEnd(RunEnd::Program);
-    c.closeWindow();
-}
+// The run ends as the window closes (FormClose), and not at all when the user keeps the window.
+void Window::quit() { c.closeWindow(); }
 
 void Window::ClearCurvePanel()
 {
     c.refresh(Control::Curve);
+    ++m_panelChanges;
     m_drawn.clear();
     m_runsOnPanel = 0;
     if (m_puzzleOn)
@@ -706,17 +726,26 @@ bool Window::SavingAllowed()
     return true;
 }
 
-// "veltrano-kurve-WASP-17-b": what and, when an example's path is in force, which.
-std::string Window::ExportName(std::string_view what) const
+// "veltrano-kurve-WASP-17-b" (in the user's language): what and, when an example's path is in
+// force, which.
+std::string Window::ExportName(Export what) const
 {
-    std::string name = "veltrano-";
-    name += what;
+    std::string name = c.translated(exportName(what));
     if (!m_example.empty()) {
         name += '-';
         for (const char ch : m_example)
             name += ch == ' ' ? '-' : ch;
     }
     return name;
+}
+
+bool Window::Save(Export what)
+{
+    const bool saved = c.saveExport(what, ExportName(what),
+                                    what == Export::CurveTable ? m_drawn.table() : std::string());
+    if (saved)
+        m_savedChanges = m_panelChanges;
+    return saved;
 }
 
 // An empty curve panel is not saved: a white picture or a table of its header alone would only
@@ -737,20 +766,20 @@ bool Window::CurveToSave()
 void Window::SaveCurvePictureClick(bool doubleSize)
 {
     if (CurveToSave())
-        c.saveExport(doubleSize ? Export::CurvePictureDouble : Export::CurvePicture,
-                     ExportName(doubleSize ? "kurve-doppelt" : "kurve"), {});
+        Save(doubleSize ? Export::CurvePictureDouble : Export::CurvePicture);
 }
 
 void Window::SaveCurveTableClick()
 {
     if (CurveToSave())
-        c.saveExport(Export::CurveTable, ExportName("kurve"), m_drawn.table());
+        Save(Export::CurveTable);
 }
 
+// The view holds the curve panel too: saving it saves the curves as they show.
 void Window::SaveViewPictureClick()
 {
     if (SavingAllowed())
-        c.saveExport(Export::ViewPicture, ExportName("ansicht"), {});
+        Save(Export::ViewPicture);
 }
 
 void Window::CopyCurveClick()

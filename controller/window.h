@@ -99,6 +99,14 @@ class Window
     void FormCreate();
     void FormActivate();
     void FormClose();
+    // Whether the window may close (ENDE or its close button), asked by the front end before
+    // it closes: runs on the curve panel that were never saved are not lost without a question
+    // (Controls::askUnsavedCurves). "Save" saves them as a table and closes only once they are
+    // saved; "Cancel" keeps the window as it was, a run on it going on.
+    bool FormCloseQuery();
+    // The curve panel holds steps that no save (table or picture, the view included) has
+    // written since they were drawn.
+    bool unsavedCurves() const;
 
     // What the controls do.
     void startRun(); // START
@@ -222,7 +230,9 @@ class Window
     bool SavingAllowed();
     // Saving the curve also needs a curve on the panel.
     bool CurveToSave();
-    std::string ExportName(std::string_view what) const;
+    std::string ExportName(Export what) const;
+    // Saves what `what` names; a save that wrote the file marks the panel as saved.
+    bool Save(Export what);
     // Both output fields emptied: seven blanks each.
     void BlankOutputFields();
     // What the two output fields show: the layout's texts (before start-up), nothing, the
@@ -274,6 +284,11 @@ class Window
     bool m_singleStep = false; // Schritt: the waiting run takes one step and waits again
     std::function<void()> m_stepObserver;
     model::DrawnSteps m_drawn;
+    // Changes of the steps on the curve panel (a step drawn, the panel cleared), and how many
+    // there had been when a save last wrote them.
+    long long m_panelChanges = 0;
+    long long m_savedChanges = 0;
+    bool m_askingToClose = false;
     int m_runsOnPanel = 0;
     std::string m_example; // the caption of the example whose path is in force, or empty
     Outputs m_outputs = Outputs::Layout;

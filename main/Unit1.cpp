@@ -22,6 +22,7 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
@@ -29,10 +30,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -172,8 +175,9 @@ class FormControls final : public controller::Controls
     void processMessages() override { QCoreApplication::processEvents(); }
     void waitForEvent(controller::Micros deadline) override;
     controller::Micros now() const override { return m_clock.nsecsElapsed() / 1000; }
-    void saveExport(controller::Export what, std::string_view suggestedName,
+    bool saveExport(controller::Export what, std::string_view suggestedName,
                     std::string_view table) override;
+    controller::UnsavedAnswer askUnsavedCurves() override { return m_form.askUnsavedCurves(); }
     void copyCurvePicture() override
     {
         QGuiApplication::clipboard()->setImage(m_form.curvePicture());
@@ -252,42 +256,78 @@ QString writeFailure(int error, const QString& otherwise)
     }
 }
 
+// The file a typed name stands for. A table keeps the extension typed, unless there is none or it
+// names a picture format: then ".csv" is added. A picture is written in the format its extension
+// names where the toolkit can write that one ("kurve.jpg" as JPEG); any other extension, or none,
+// gets ".png" added, so that no file holds data other than its name says ("z.csv" becomes
+// "z.csv.png").
+struct FileToWrite {
+    QString path;
+    QByteArray format; // of a picture, as the toolkit names it
+};
+
+FileToWrite fileToWrite(const QString& typed, bool isTable)
+{
+    const QByteArray suffix = QFileInfo(typed).suffix().toLower().toLatin1();
+    const bool pictureFormat =
+        !suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix);
+    if (isTable)
+        return {pictureFormat || suffix.isEmpty() ? typed + QStringLiteral(".csv") : typed, {}};
+    if (pictureFormat)
+        return {typed, suffix};
+    return {typed + QStringLiteral(".png"), QByteArrayLiteral("png")};
+}
+
+// Why a folder that exists takes no new file: the system says "no such file" for a file that
+// cannot be made in a folder of its own (/proc), which would only puzzle.
+QString folderRefuses(const QString& path, int error)
+{
+    if (error == ENOENT && QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return TForm1::tr("Der Ordner nimmt keine neuen Dateien an");
+    return {};
+}
+
 } // namespace
 
 // Asks for the file and writes it whole or not at all: a failure leaves no half-written file, an
-// old file of the name stays as it was, and a message names the file and the reason. Every step
-// is checked here, the flush included: a file that fits the write buffer is written only when it
-// is flushed, and a failure there must not pass for success.
-void FormControls::saveExport(controller::Export what, std::string_view suggestedName,
+// old file of the name stays as it was, and a message names the file and the reason. A file that
+// exists is replaced only when the user agrees, whether its name was typed whole or got its
+// extension here. Every step is checked, the flush included: a file that fits the write buffer is
+// written only when it is flushed, and a failure there must not pass for success.
+bool FormControls::saveExport(controller::Export what, std::string_view suggestedName,
                               std::string_view table)
 {
     using controller::Export;
     const bool isTable = what == Export::CurveTable;
-    const QString suffix = text(controller::exportSuffix(what));
     const QDate today = QDate::currentDate();
     const QString name = text(
         controller::exportFileName(what, suggestedName, today.year(), today.month(), today.day()));
-    QString path = m_form.chooseSaveFile(name, isTable ? TForm1::tr("Tabelle (*.csv)")
-                                                       : TForm1::tr("Bild (*.png)"));
-    if (path.isEmpty())
-        return; // the user cancelled
-    if (QFileInfo(path).suffix().isEmpty())
-        path += suffix; // a name typed without its type's extension gets it
+    const QString typed = m_form.chooseSaveFile(name, isTable ? TForm1::tr("Tabelle (*.csv)")
+                                                              : TForm1::tr("Bild (*.png)"));
+    if (typed.isEmpty())
+        return false; // the user cancelled
+    const auto [path, format] = fileToWrite(typed, isTable);
+    if (QFileInfo(path).completeBaseName().trimmed().isEmpty()) {
+        m_form.showWarning(
+            notSaved(path, TForm1::tr("Der Name ist leer oder besteht nur aus Leerzeichen")));
+        return false;
+    }
+    if (QFileInfo(path).isFile() && !m_form.confirmOverwrite(path))
+        return false;
 
-    QByteArray png;
+    QByteArray picture;
     if (!isTable) {
-        QImage picture = what == Export::ViewPicture ? m_form.viewPicture() : m_form.curvePicture();
+        QImage image = what == Export::ViewPicture ? m_form.viewPicture() : m_form.curvePicture();
         if (what == Export::CurvePictureDouble) // every pixel a sharp 2 x 2 block, for print
-            picture =
-                picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        QBuffer buffer(&png);
-        if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+            image = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QBuffer buffer(&picture);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format.constData())) {
             m_form.showWarning(notSaved(path, translatedText(controller::texts::kPictureNotMade)));
-            return;
+            return false;
         }
     }
-    const char* data = isTable ? table.data() : png.constData();
-    const auto size = static_cast<qint64>(isTable ? table.size() : png.size());
+    const char* data = isTable ? table.data() : picture.constData();
+    const auto size = static_cast<qint64>(isTable ? table.size() : picture.size());
 
     QSaveFile file(path);
     int error = 0;
@@ -304,12 +344,15 @@ void FormControls::saveExport(controller::Export what, std::string_view suggeste
         step([&] { return file.write(data, size) == size; }) &&
         step([&] { return file.flush() && file.error() == QFileDevice::NoError; }) &&
         step([&] { return file.commit(); }))
-        return;
+        return true;
     if (error == 0 && QFileInfo(path).isDir())
         error = EISDIR; // the toolkit refuses it before the system is asked
-    const QString reason = writeFailure(error, file.errorString());
+    QString reason = folderRefuses(path, error);
+    if (reason.isEmpty())
+        reason = writeFailure(error, file.errorString());
     file.cancelWriting(); // the temporary file goes; an old file of the name was never touched
     m_form.showWarning(notSaved(path, reason));
+    return false;
 }
 
 // Sleeps in the event loop: a timer for the deadline wakes it if no other event comes first.
@@ -380,10 +423,66 @@ std::unique_ptr<FormControls> TForm1::buildControls(TForm1* form)
     return std::make_unique<FormControls>(*form);
 }
 
+namespace
+{
+// Where the window keeps what it remembers between starts: the folder files were last saved to.
+QSettings settings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("veltrano"),
+                     QStringLiteral("veltrano"));
+}
+const QString kSaveFolderKey = QStringLiteral("saveFolder");
+} // namespace
+
+// The dialog opens in the folder chosen last, in this session or before; the home folder the
+// first time, or when that folder is gone. Whether to replace a file that exists is asked after
+// the dialog (saveExport), once its name is whole.
 QString TForm1::askSaveFile(const QString& suggestedName, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(this, tr("Speichern unter"),
-                                        QDir::home().filePath(suggestedName), filter);
+    if (m_saveFolder.isEmpty()) {
+        const QString kept = settings().value(kSaveFolderKey).toString();
+        m_saveFolder = !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
+    }
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, tr("Speichern unter"), QDir(m_saveFolder).filePath(suggestedName), filter, nullptr,
+        QFileDialog::DontConfirmOverwrite);
+    if (!chosen.isEmpty()) {
+        m_saveFolder = QFileInfo(chosen).absolutePath();
+        settings().setValue(kSaveFolderKey, m_saveFolder);
+    }
+    return chosen;
+}
+
+bool TForm1::askOverwrite(const QString& path)
+{
+    return QMessageBox::question(this, QStringLiteral("Veltrano Effekt"),
+                                 tr("„%1“ existiert bereits. Überschreiben?").arg(path)) ==
+           QMessageBox::Yes;
+}
+
+// Save, Discard and Cancel with the controller's texts, in the places the platform gives them;
+// Escape or the dialog's close button is Cancel.
+controller::UnsavedAnswer TForm1::askUnsaved()
+{
+    using controller::UnsavedAnswer;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Veltrano Effekt"),
+                    translatedText(controller::texts::kDiscardCurves),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    const std::array<std::pair<QMessageBox::StandardButton, UnsavedAnswer>, 3> answers{{
+        {QMessageBox::Save, UnsavedAnswer::Save},
+        {QMessageBox::Discard, UnsavedAnswer::Discard},
+        {QMessageBox::Cancel, UnsavedAnswer::Cancel},
+    }};
+    for (const auto& [button, answer] : answers)
+        box.button(button)->setText(
+            translatedText(controller::texts::kUnsavedAnswers[static_cast<int>(answer)]));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& [button, answer] : answers)
+        if (chosen == button)
+            return answer;
+    return UnsavedAnswer::Cancel;
 }
 
 void TForm1::warn(const QString& message)
@@ -676,8 +775,43 @@ class LinkPresses final : public QObject
 };
 } // namespace
 
+namespace
+{
+// The second press of a double click goes to whatever lies under the mouse once the first click
+// has been handled. Where the first click closed a panel (the tip's "X" lies over ENDE), that is
+// a control the user never aimed at: a double click counts only on the control that took its
+// first press (or one inside or around it, where a press is passed on to the parent).
+class DoubleClickGuard final : public QObject
+{
+  public:
+    explicit DoubleClickGuard(QWidget* area) : QObject(area), m_area(area) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if ((t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) ||
+            !watched->isWidgetType())
+            return QObject::eventFilter(watched, event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != m_area && !m_area->isAncestorOf(widget))
+            return QObject::eventFilter(watched, event);
+        if (t == QEvent::MouseButtonDblClick && m_pressed && widget != m_pressed &&
+            !widget->isAncestorOf(m_pressed) && !m_pressed->isAncestorOf(widget))
+            return true; // the release that follows finds no button pressed
+        m_pressed = widget;
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget* m_area;
+    QPointer<QWidget> m_pressed;
+};
+} // namespace
+
 void TForm1::connectHandlers()
 {
+    qApp->installEventFilter(new DoubleClickGuard(ui.ClientArea));
     controller::Window* b = &behaviour;
     connectControls();
     // Every mouse button acts alike on the star view.
@@ -858,8 +992,13 @@ void TForm1::showLanguages()
     ui.LanguageSwitch->setText(entries.join(QStringLiteral(" | ")));
 }
 
+// ENDE and the window's close button alike: the behaviour decides whether the window may close.
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!behaviour.FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     behaviour.FormClose();
 }

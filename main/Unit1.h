@@ -46,6 +46,12 @@ class TForm1 : public QWidget
     std::function<void(const QString& message)> showWarning = [this](const QString& message) {
         warn(message);
     };
+    // Whether a file that exists may be replaced, and what becomes of runs never saved when the
+    // window closes: questions to the user unless replaced.
+    std::function<bool(const QString& path)> confirmOverwrite = [this](const QString& path) {
+        return askOverwrite(path);
+    };
+    std::function<controller::UnsavedAnswer()> askUnsavedCurves = [this] { return askUnsaved(); };
     // What is saved: the curve panel as shown in its own pixels, and the working area.
     QImage curvePicture() const;
     QImage viewPicture() const;
@@ -78,6 +84,8 @@ class TForm1 : public QWidget
   private:
     static std::unique_ptr<FormControls> buildControls(TForm1* form);
     QString askSaveFile(const QString& suggestedName, const QString& filter);
+    bool askOverwrite(const QString& path);
+    controller::UnsavedAnswer askUnsaved();
     void warn(const QString& message);
     void connectHandlers();
     // Every control of the table of controls to the behaviour, by the event it raises.
@@ -103,6 +111,7 @@ class TForm1 : public QWidget
     static void scaleSmallPrint(double factor);
 
     bool m_activated = false;
+    QString m_saveFolder; // where the file dialog opens; empty until it first opens
     QGraphicsView* m_scaled = nullptr;
     bool m_fullScreenOn = false;
     bool m_throughView = false; // the controls' area is shown by m_scaled

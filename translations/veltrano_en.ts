@@ -649,6 +649,18 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <source>Worum geht es? Kreist ein Planet um einen Stern, bewegt sich der Stern ein wenig auf uns zu und von uns weg: seine Radialgeschwindigkeit. Zieht der Planet vor der Sternscheibe vorbei (Transit), verdeckt er einen Teil der sich drehenden Sternoberfläche: meist erst der blau-, dann der rotverschobenen Hälfte oder umgekehrt, und die Kurve schlägt kurz nach oben und nach unten aus. Das ist der Veltrano-Effekt. Das Programm zeigt die Geschwindigkeiten der Sternoberfläche als Farben (blau: auf uns zu, rot: von uns weg) und addiert in jedem Schritt die Rot- und Blauwerte aller Bildpunkte, die der Planet verdeckt; ihr Unterschied ergibt den nächsten Punkt der Kurve. Differentielle Rotation ist berücksichtigt, Randverdunkelung lässt sich einschalten. Unter „Messwerte“ gibt es zu jedem Beispielplaneten eine Vergleichskurve. Zwei Bilder zeigen den Stern ohne und mit Randverdunkelung.</source>
         <translation>What is it about? When a planet orbits a star, the star moves a little towards us and away from us: its radial velocity. When the planet passes in front of the star&apos;s disc (transit), it hides part of the rotating stellar surface: mostly first of the blue-shifted, then of the red-shifted half, or the other way round, and the curve briefly swings up and down. That is the Veltrano effect. The program shows the velocities of the stellar surface as colours (blue: towards us, red: away from us) and in every step adds up the red and blue values of all pixels the planet covers; their difference gives the next point of the curve. Differential rotation is included, limb darkening can be switched on. Under “Measured” there is a comparison curve for each example planet. Two pictures show the star without and with limb darkening.</translation>
     </message>
+    <message>
+        <source>Der Ordner nimmt keine neuen Dateien an</source>
+        <translation>The folder does not accept new files</translation>
+    </message>
+    <message>
+        <source>Der Name ist leer oder besteht nur aus Leerzeichen</source>
+        <translation>The name is empty or consists only of spaces</translation>
+    </message>
+    <message>
+        <source>„%1“ existiert bereits. Überschreiben?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>controller::texts</name>
@@ -751,6 +763,34 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
     <message>
         <source>das Bild ließ sich nicht erzeugen</source>
         <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <source>veltrano-kurve</source>
+        <translation>veltrano-curve</translation>
+    </message>
+    <message>
+        <source>veltrano-kurve-doppelt</source>
+        <translation>veltrano-curve-double</translation>
+    </message>
+    <message>
+        <source>veltrano-ansicht</source>
+        <translation>veltrano-view</translation>
+    </message>
+    <message>
+        <source>Nicht gespeicherte Kurven verwerfen?</source>
+        <translation>Discard curves that were not saved?</translation>
+    </message>
+    <message>
+        <source>Als Tabelle speichern …</source>
+        <translation>Save as table …</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,12 @@ EM_JS(int, page_shown_text_size, (const char* name),
       { return lengthBytesUTF8(VeltranoPage.shownText(UTF8ToString(name))); });
 EM_JS(void, page_shown_text, (const char* name, char* out, int capacity),
       { stringToUTF8(VeltranoPage.shownText(UTF8ToString(name)), out, capacity); });
+// The question and its three answers; the program sleeps until one is chosen, and gets its index.
+EM_JS(int, page_ask, (const char* text, const char* a0, const char* a1, const char* a2), {
+    return Asyncify.handleSleep(function(wakeUp) {
+        VeltranoPage.ask(UTF8ToString(text), [UTF8ToString(a0), UTF8ToString(a1), UTF8ToString(a2)], wakeUp);
+    });
+});
 EM_JS(void, page_message, (const char* text, int length), { VeltranoPage.message(UTF8ToString(text, length)); });
 EM_JS(void, page_full_screen, (int on), { VeltranoPage.fullScreen(on); });
 EM_JS(void, page_ended, (), { VeltranoPage.ended(); });
@@ -306,7 +312,9 @@ class PageControls final : public controller::Controls
     }
     Micros now() const override { return static_cast<Micros>(emscripten_get_now() * 1000.0); }
 
-    void saveExport(controller::Export what, std::string_view suggestedName,
+    // The browser saves the file where the user wants it, as a download: handed to it, the file
+    // counts as saved.
+    bool saveExport(controller::Export what, std::string_view suggestedName,
                     std::string_view table) override
     {
         showLayersNow();
@@ -322,6 +330,20 @@ class PageControls final : public controller::Controls
             picture = controller::toJson(window->curvePicture());
         page_save(static_cast<int>(what), file.c_str(), table.data(),
                   static_cast<int>(table.size()), picture.empty() ? nullptr : picture.c_str());
+        return true;
+    }
+    controller::UnsavedAnswer askUnsavedCurves() override
+    {
+        showLayersNow(); // the curves in question show behind the question
+        namespace texts = controller::texts;
+        const std::string text = translated(texts::kDiscardCurves);
+        std::array<std::string, 3> answers;
+        for (std::size_t i = 0; i < answers.size(); ++i)
+            answers[i] = translated(texts::kUnsavedAnswers[i]);
+        const int chosen =
+            page_ask(text.c_str(), answers[0].c_str(), answers[1].c_str(), answers[2].c_str());
+        return chosen >= 0 && chosen < 3 ? static_cast<controller::UnsavedAnswer>(chosen)
+                                         : controller::UnsavedAnswer::Cancel;
     }
     void copyCurvePicture() override
     {
@@ -333,8 +355,13 @@ class PageControls final : public controller::Controls
         page_message(text.data(), static_cast<int>(text.size()));
     }
     void setFullScreen(bool on) override { page_full_screen(on); }
-    // The page reports its own close to the behaviour, as the window does.
-    void closeWindow() override { window->FormClose(); }
+    // The page asks the behaviour whether it may close and reports its close, as the window
+    // does.
+    void closeWindow() override
+    {
+        if (window->FormCloseQuery())
+            window->FormClose();
+    }
     void endProgram() override
     {
         ended = true;

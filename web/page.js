@@ -240,6 +240,31 @@ var VeltranoPage = (function () {
     $("message-ok").focus({ preventScroll: true });
   };
 
+  // The question before runs that were never saved are lost, with its answers in the program's
+  // order (save, discard, cancel); the program waits until one is chosen. Escape cancels.
+  P.ask = (text, answers, answered) => {
+    const box = $("question");
+    $("question-text").textContent = text;
+    const buttons = answers.map((answer, i) => {
+      const b = $("question-" + i);
+      b.textContent = answer;
+      return b;
+    });
+    const done = (i) => {
+      box.style.display = "none";
+      box.onkeydown = null;
+      for (const b of buttons) b.onclick = null;
+      answered(i);
+    };
+    buttons.forEach((b, i) => (b.onclick = () => done(i)));
+    box.onkeydown = (e) => {
+      e.stopPropagation();
+      if (e.key === "Escape") done(buttons.length - 1);
+    };
+    box.style.display = "";
+    buttons[0].focus({ preventScroll: true });
+  };
+
   // A page cannot close its tab: "ENDE" ends the simulation and says so.
   P.ended = () => {
     closed = true;
@@ -366,13 +391,26 @@ var VeltranoPage = (function () {
   };
 
   const wire = () => {
-    for (const b of document.querySelectorAll("#form button")) b.addEventListener("click", () => P.push([Ev.click, b.id]));
+    // The second click of a double click lands on whatever lies under the pointer once the first
+    // has been handled. Where the first closed a panel (the tip's "X" lies over ENDE), that is a
+    // control nobody aimed at: a click that goes on a double click counts only on the control
+    // that took the first.
+    let firstClicked = null;
+    const aimed = (e, control) => {
+      if (e.detail >= 2) return firstClicked === control;
+      firstClicked = control;
+      return true;
+    };
+    for (const b of document.querySelectorAll("#form button"))
+      b.addEventListener("click", (e) => {
+        if (aimed(e, b)) P.push([Ev.click, b.id]);
+      });
     for (const input of document.querySelectorAll("#form input[type=checkbox], #form input[type=radio]")) {
       const name = input.id.replace(/-input$/, "");
       // The state changes when the program takes the event, as a click changes it in the window.
       input.addEventListener("click", (e) => {
         e.preventDefault();
-        P.push([input.type === "checkbox" ? Ev.toggle : Ev.select, name]);
+        if (aimed(e, input)) P.push([input.type === "checkbox" ? Ev.toggle : Ev.select, name]);
       });
     }
     for (const bar of document.querySelectorAll("#form input[type=range]")) bar.addEventListener("input", () => P.push([Ev.scroll, bar.id, +bar.value]));

@@ -165,15 +165,29 @@ class Controls final : public controller::Controls
     }
     controller::Micros now() const override { return clock; }
     int waits = 0;
+    // The window asks whether it may close, and reports its close, as the Qt window does.
     void closeWindow() override
     {
+        if (!window->FormCloseQuery())
+            return;
         closed = true;
-        window->FormClose(); // the window reports its close, as the Qt window does
+        window->FormClose();
+    }
+    // The user's answer to the question before unsaved runs are lost; the question is counted.
+    controller::UnsavedAnswer answer = controller::UnsavedAnswer::Discard;
+    int questions = 0;
+    controller::UnsavedAnswer askUnsavedCurves() override
+    {
+        ++questions;
+        return answer;
     }
     void endProgram() override { ended = true; }
-    void saveExport(controller::Export what, std::string_view name, std::string_view table) override
+    // A save is recorded and succeeds unless the user is to cancel it (or it is to fail).
+    bool saveSucceeds = true;
+    bool saveExport(controller::Export what, std::string_view name, std::string_view table) override
     {
         saved.push_back({what, std::string(name), std::string(table)});
+        return saveSucceeds;
     }
     void copyCurvePicture() override { ++copies; }
     void setFullScreen(bool on) override { fullScreen = on; }

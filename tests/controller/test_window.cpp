@@ -814,6 +814,130 @@ TEST(Saving, RefusedWhileARunGoesOnAllowedWhilePaused)
     EXPECT_EQ(lines(f.controls.saved[1].table).size(), 7u);
 }
 
+// ENDE and the window's close button ask before runs that no save has written are lost, and
+// only then: what the panel holds, what was saved of it, and the user's answer.
+TEST(Closing, AsksOnlyBeforeUnsavedRunsAreLost)
+{
+    using controller::UnsavedAnswer;
+    using Step = void (*)(controller::Window&, fake::Controls&);
+    const Step run = [](controller::Window& w, fake::Controls&) { w.Button3Click(); };
+    const struct {
+        const char* name;
+        std::vector<Step> before;
+        UnsavedAnswer answer;
+        bool saveSucceeds; // the save the answer "Save" starts
+        bool asked;
+        bool closed;
+    } cases[] = {
+        {"empty panel", {}, UnsavedAnswer::Cancel, true, false, true},
+        {"run, discard", {run}, UnsavedAnswer::Discard, true, true, true},
+        {"run, cancel", {run}, UnsavedAnswer::Cancel, true, true, false},
+        {"run, save", {run}, UnsavedAnswer::Save, true, true, true},
+        {"run, save cancelled or failed", {run}, UnsavedAnswer::Save, false, true, false},
+        {"table saved",
+         {run, [](controller::Window& w, fake::Controls&) { w.SaveCurveTableClick(); }},
+         UnsavedAnswer::Cancel,
+         true,
+         false,
+         true},
+        {"double picture saved",
+         {run, [](controller::Window& w, fake::Controls&) { w.SaveCurvePictureClick(true); }},
+         UnsavedAnswer::Cancel,
+         true,
+         false,
+         true},
+        {"view saved",
+         {run, [](controller::Window& w, fake::Controls&) { w.SaveViewPictureClick(); }},
+         UnsavedAnswer::Cancel,
+         true,
+         false,
+         true},
+        {"save failed",
+         {run,
+          [](controller::Window& w, fake::Controls& c) {
+              c.saveSucceeds = false;
+              w.SaveCurveTableClick();
+              c.saveSucceeds = true;
+          }},
+         UnsavedAnswer::Cancel,
+         true,
+         true,
+         false},
+        {"only copied",
+         {run, [](controller::Window& w, fake::Controls&) { w.CopyCurveClick(); }},
+         UnsavedAnswer::Cancel,
+         true,
+         true,
+         false},
+        {"saved, then another run",
+         {run, [](controller::Window& w, fake::Controls&) { w.SaveCurvePictureClick(false); }, run},
+         UnsavedAnswer::Cancel,
+         true,
+         true,
+         false},
+        {"cleared with X",
+         {run, [](controller::Window& w, fake::Controls&) { w.Button1Click(); }},
+         UnsavedAnswer::Cancel,
+         true,
+         false,
+         true},
+    };
+    for (const auto& k : cases)
+        for (const bool closeButton : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (closeButton ? ", close button" : ", ENDE"));
+            fake::Started f;
+            for (const Step step : k.before)
+                step(f.window, f.controls);
+            const std::size_t savedBefore = f.controls.saved.size();
+            f.controls.answer = k.answer;
+            f.controls.saveSucceeds = k.saveSucceeds;
+            if (closeButton)
+                f.controls.closeWindow();
+            else
+                f.window.Button2Click();
+            EXPECT_EQ(f.controls.questions, k.asked ? 1 : 0);
+            EXPECT_EQ(f.controls.closed, k.closed);
+            EXPECT_EQ(f.controls.ended, k.closed);
+            if (k.answer == UnsavedAnswer::Save && k.asked) {
+                ASSERT_EQ(f.controls.saved.size(), savedBefore + 1);
+                EXPECT_EQ(f.controls.saved.back().what, controller::Export::CurveTable);
+                EXPECT_EQ(f.controls.saved.back().table, f.window.drawnSteps().table());
+            } else {
+                EXPECT_EQ(f.controls.saved.size(), savedBefore);
+            }
+        }
+}
+
+// ENDE during a run: kept, the run goes on to its end as if nothing had been asked; let go, it
+// ends with its step and the program after it. Saving during the question saves the curve as
+// it stands, although the run was not paused.
+TEST(Closing, EndeDuringARunKeepsOrEndsIt)
+{
+    using controller::UnsavedAnswer;
+    const int whole = [] {
+        fake::Started f;
+        f.window.Button3Click();
+        return f.window.stepCount();
+    }();
+    for (const UnsavedAnswer answer :
+         {UnsavedAnswer::Cancel, UnsavedAnswer::Discard, UnsavedAnswer::Save}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        fake::Started f;
+        controller::Window& w = f.window;
+        f.controls.answer = answer;
+        f.controls.at(5, [&] { w.Button2Click(); });
+        w.Button3Click();
+        EXPECT_EQ(f.controls.questions, 1);
+        const bool kept = answer == UnsavedAnswer::Cancel;
+        EXPECT_EQ(w.stepCount(), kept ? whole : 6);
+        EXPECT_EQ(f.controls.ended, !kept);
+        if (answer == UnsavedAnswer::Save) {
+            ASSERT_EQ(f.controls.saved.size(), 1u);
+            EXPECT_EQ(lines(f.controls.saved[0].table).size(), 6u); // header and five steps
+        }
+    }
+}
+
 // Thousands of STARTs queued inside a run nest runs only down to the cap; the rest do nothing,
 // and every run returns.
 TEST(Controller, QueuedStartsNestOnlyToTheCap)

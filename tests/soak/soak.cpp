@@ -224,6 +224,9 @@ class Monkey : public QObject
     std::uint64_t m_seed;
     Options m_options;
     std::mt19937_64 m_rng;
+    // The answers to the question before unsaved runs are lost: drawn apart, so that the actions
+    // a seed draws stay the same whatever is answered.
+    std::mt19937_64 m_answers;
     QLocale m_locale;
 
     std::unique_ptr<TForm1> m_form;
@@ -249,7 +252,7 @@ class Monkey : public QObject
 };
 
 Monkey::Monkey(std::uint64_t seed, const Options& options)
-    : m_seed(seed), m_options(options), m_rng(seed),
+    : m_seed(seed), m_options(options), m_rng(seed), m_answers(seed ^ 0x5eedULL),
       // Odd seeds see a German desktop (decimal comma), even ones an English one (point).
       m_locale(seed % 2 ? QLocale(QLocale::German, QLocale::Germany)
                         : QLocale(QLocale::English, QLocale::UnitedStates))
@@ -308,6 +311,20 @@ void Monkey::buildWindow()
     // A message (a refused typed value, a save refused) is counted, not shown as a modal box that
     // nobody here would close.
     m_form->showWarning = [this](const QString&) { ++m_coverage["messages"]; };
+    // The question before unsaved runs are lost gets an answer drawn here (saving meets a
+    // cancelled file dialog and keeps the window); the last window is let go.
+    m_form->chooseSaveFile = [](const QString&, const QString&) { return QString(); };
+    m_form->askUnsavedCurves = [this] {
+        using controller::UnsavedAnswer;
+        const UnsavedAnswer answer =
+            m_windingDown ? UnsavedAnswer::Discard : static_cast<UnsavedAnswer>(m_answers() % 3);
+        log(std::string("question before unsaved runs are lost, answered ") +
+            (answer == UnsavedAnswer::Save      ? "save"
+             : answer == UnsavedAnswer::Discard ? "discard"
+                                                : "cancel"));
+        ++m_coverage["questions before unsaved runs are lost"];
+        return answer;
+    };
 
     // START: "released" comes just before the click handler runs, "clicked" reaches this
     // slot after the window's own handler has returned (it was connected first).
@@ -454,6 +471,11 @@ void Monkey::windDownStep()
         log("wind-down: click X tip");
         clickAt(centreOf(ui.Button14));
     } else if (m_form->behaviour.TransitState.Paused && m_form->behaviour.runDepth() > 0) {
+        // The window may be scrolled so that Weiter lies outside it: scrolled to, as a user would.
+        if (!m_form->scaledView() && !m_form->rect().contains(centreOf(ui.Button7))) {
+            log("wind-down: scroll to Weiter");
+            ui.ScrollBox->ensureWidgetVisible(ui.Button7);
+        }
         log("wind-down: click Weiter");
         clickAt(centreOf(ui.Button7));
     }

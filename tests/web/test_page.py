@@ -108,6 +108,39 @@ class TabletTests:
         self.assertIn("langer Druck", self.js("return document.getElementById('PaintBox2').title"))
 
 
+class DoubleClickTests:
+    def test_a_double_click_on_the_tips_x_does_not_reach_ende_beneath(self):
+        """The tip's "X" lies over ENDE: the second click of a double click on it, which comes
+        after the first has closed the tip, lands on ENDE and must not count there."""
+        self.open()
+        self.close_information()
+        self.click("Button3")
+        self.run_to_end()
+        self.click("Button12")
+        self.until(lambda: self.shown("Panel6"), what="the tip")
+        x, y = self.js("""
+            const r = document.getElementById('Button14').getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""")
+        self.assertEqual(self.js("return document.elementFromPoint(arguments[0], arguments[1]).closest('button').id", x, y),
+                         "Button14")
+        cdp = self.engine.driver.execute_cdp_cmd
+
+        def click(count):
+            for kind in ("mousePressed", "mouseReleased"):
+                cdp("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": count})
+
+        cdp("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+        click(1)
+        self.until(lambda: not self.shown("Panel6"), what="the tip closed")
+        self.assertEqual(self.js("return document.elementFromPoint(arguments[0], arguments[1]).id", x, y), "Button2")
+        click(2)
+        time.sleep(0.3)
+        self.assertFalse(self.shown("question"))
+        self.assertFalse(self.shown("ended"))
+        click(1)  # a click of its own on ENDE
+        self.until(lambda: self.shown("question"), 5, "the question")
+
+
 class ReducedTests:
     def test_every_line_pixel_stays_visible_below_scale_1(self):
         """At factors below 1 every point of the start-up run's curve and every pixel of the path
@@ -570,6 +603,28 @@ class Page:
         self.click("Button2")
         self.until(lambda: self.shown("ended"), what="the notice")
         self.assertIn("Die Simulation ist beendet", self.js("return document.getElementById('ended').textContent"))
+        self.assertFalse(self.shown("question"), "nothing on the curve panel: no question")
+
+    def test_ende_asks_before_runs_that_were_never_saved_are_lost(self):
+        self.open()
+        self.close_information()
+        self.click("Button3")
+        self.run_to_end()
+        self.click("Button2")
+        self.until(lambda: self.shown("question"), 5, "the question")
+        self.assertEqual(self.js("return document.getElementById('question-text').textContent"),
+                         "Nicht gespeicherte Kurven verwerfen?")
+        self.assertEqual(self.js("return [0, 1, 2].map((i) => document.getElementById('question-' + i).textContent)"),
+                         ["Als Tabelle speichern …", "Verwerfen", "Abbrechen"])
+        self.click("question-2")  # Abbrechen: the page goes on as it was
+        self.until(lambda: not self.shown("question"), 5, "the question gone")
+        self.click("Button3")
+        self.run_to_end(self.state()["steps"])
+        self.assertFalse(self.shown("ended"))
+        self.click("Button2")
+        self.until(lambda: self.shown("question"), 5, "the question again")
+        self.click("question-1")  # Verwerfen
+        self.until(lambda: self.shown("ended"), 5, "the notice")
 
     def saved_view_picture(self):
         """The view picture the page saves ("Ansicht als Bild speichern …" in the curve panel's
@@ -661,7 +716,7 @@ class Page:
 def run(engine):
     # The browser's language, a finger held still and screenshots of a reduced page are driven
     # through Chromium's DevTools protocol.
-    extra = (LanguageTests, TabletTests, ReducedTests) if engine == "chromium" else ()
+    extra = (LanguageTests, TabletTests, ReducedTests, DoubleClickTests) if engine == "chromium" else ()
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(
         type("Page_" + engine, (Page, *extra, unittest.TestCase), {"ENGINE": engine}))
     result = unittest.TextTestRunner(verbosity=2).run(suite)

@@ -70,12 +70,19 @@ class TestRun : public QObject
     }
 
     std::unique_ptr<TForm1> m_form;
+    int m_questions = 0; // before unsaved runs were lost
 };
 
 void TestRun::init()
 {
     QLocale::setDefault(QLocale::c());
     m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
+    // The runs are let go when the window closes.
+    m_questions = 0;
+    m_form->askUnsavedCurves = [this] {
+        ++m_questions;
+        return controller::UnsavedAnswer::Discard;
+    };
 }
 
 void TestRun::start() { QVERIFY(support::showWithInformationClosed(*m_form)); }
@@ -325,6 +332,7 @@ void TestRun::endeDuringARun()
     QCOMPARE(end.count(), 1);
     QCOMPARE(depthAtEnd, 0);
     QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_questions, 1);
 }
 
 void TestRun::endeWhilePaused()
@@ -350,6 +358,7 @@ void TestRun::endeWhileIdle()
     QCOMPARE(m_form->behaviour.TransitState.PlanetX, 1000);
     QVERIFY(!m_form->isVisible());
     QCOMPARE(m_form->behaviour.stepCount(), 0);
+    QCOMPARE(m_questions, 0); // nothing on the curve panel
 }
 
 void TestRun::closingTheWindowDuringARun_data()

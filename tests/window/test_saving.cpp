@@ -1,15 +1,21 @@
 // Saving and copying from the real window: the curve table of a run against veltrano-curve's
-// rows, the pictures in their own pixels, the extension of a typed name, and failing writes that
-// leave nothing broken behind, also when the disc fills up in the middle of a file.
+// rows, the pictures in their own pixels, the extension and format of a typed name, no file
+// replaced unasked, failing writes that leave nothing broken behind (also when the disc fills up
+// in the middle of a file), the folder the dialog opens in, and the question before runs that
+// were never saved are lost.
 
 #include "Unit1.h"
+#include "language.h"
 #include "model/curvetable.h"
 #include "window_support.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -24,7 +30,7 @@ class TestSaving : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase();
     void init();
     void cleanup() { m_form.reset(); }
 
@@ -37,23 +43,63 @@ class TestSaving : public QObject
     void typedNameGetsItsExtension_data();
     void typedNameGetsItsExtension();
     void ctrlSSavesTheCurvePicture();
+    void existingFileIsReplacedOnlyWhenTheUserAgrees_data();
+    void existingFileIsReplacedOnlyWhenTheUserAgrees();
+    void dialogOpensInTheFolderChosenLast();
+    void namesInTheUsersLanguage();
+    void closingAsksBeforeUnsavedRunsAreLost_data();
+    void closingAsksBeforeUnsavedRunsAreLost();
+    void doubleClickOnAClosingXDoesNotReachWhatLiesBeneath();
 
   private:
     QStringList saveInChildWithSizeLimit(const std::function<void()>& save, rlim_t limit);
     void shortRun();
 
+    void stubQuestions(TForm1& form);
+
     std::unique_ptr<TForm1> m_form;
     QTemporaryDir m_dir;
-    QString m_answer;    // what the file dialog answers
-    QString m_suggested; // what it was offered
+    QTemporaryDir m_settings; // what the window remembers, instead of the user's own settings
+    QString m_answer;         // what the file dialog answers
+    QString m_suggested;      // what it was offered
     QStringList m_warnings;
+    QStringList m_overwriteAsked; // the files whose replacement was asked for
+    bool m_overwrite = true;      // the answer
+    int m_unsavedQuestions = 0;
+    controller::UnsavedAnswer m_unsavedAnswer = controller::UnsavedAnswer::Discard;
+    // The window's own file dialog, before the tests answered it.
+    std::function<QString(const QString&, const QString&)> m_fileDialog;
 };
+
+void TestSaving::initTestCase()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+}
+
+void TestSaving::stubQuestions(TForm1& form)
+{
+    form.confirmOverwrite = [this](const QString& path) {
+        m_overwriteAsked << path;
+        return m_overwrite;
+    };
+    form.askUnsavedCurves = [this] {
+        ++m_unsavedQuestions;
+        return m_unsavedAnswer;
+    };
+}
 
 void TestSaving::init()
 {
     QLocale::setDefault(QLocale::c());
     m_form = std::make_unique<TForm1>(controller::Tempo::Sofort);
     m_warnings.clear();
+    m_overwriteAsked.clear();
+    m_overwrite = true;
+    m_unsavedQuestions = 0;
+    m_unsavedAnswer = controller::UnsavedAnswer::Discard;
+    stubQuestions(*m_form);
+    m_fileDialog = m_form->chooseSaveFile;
     m_form->chooseSaveFile = [this](const QString& name, const QString&) {
         m_suggested = name;
         return m_answer;
@@ -122,26 +168,39 @@ void TestSaving::picturesInTheirOwnPixels()
 void TestSaving::failingWritesLeaveNothingAndSayWhy_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("named"); // the file the message names
     QTest::addColumn<QString>("reason");
     QTest::newRow("a folder as name")
-        << QStringLiteral("ordner.csv") << QStringLiteral("Der Name ist der eines Ordners");
+        << QStringLiteral("ordner.csv") << QStringLiteral("ordner.csv")
+        << QStringLiteral("Der Name ist der eines Ordners");
     QTest::newRow("a folder that does not exist")
-        << QStringLiteral("fehlt/kurve.csv") << QStringLiteral("Den Ordner gibt es nicht");
+        << QStringLiteral("fehlt/kurve.csv") << QStringLiteral("fehlt/kurve.csv")
+        << QStringLiteral("Den Ordner gibt es nicht");
+    QTest::newRow("spaces only") << QStringLiteral("   ") << QStringLiteral("   .csv")
+                                 << QStringLiteral("Der Name ist leer oder besteht nur aus "
+                                                   "Leerzeichen");
+    // A folder that exists and takes no new file; whoever is not the superuser may not write
+    // there at all.
+    QTest::newRow("a folder that takes no files")
+        << QStringLiteral("/proc/kurve.csv") << QStringLiteral("/proc/kurve.csv")
+        << (geteuid() == 0 ? QStringLiteral("Der Ordner nimmt keine neuen Dateien an")
+                           : QStringLiteral("Keine Berechtigung, dort zu schreiben"));
 }
 
 void TestSaving::failingWritesLeaveNothingAndSayWhy()
 {
     QFETCH(QString, target);
+    QFETCH(QString, named);
     QFETCH(QString, reason);
     QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
     QDir(m_dir.path()).mkpath(QStringLiteral("ordner.csv"));
-    m_answer = m_dir.filePath(target);
-    const QStringList before =
-        QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QDir dir(m_dir.path());
+    m_answer = dir.filePath(target);
+    const QStringList before = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     m_form->behaviour.SaveCurveTableClick();
     QCOMPARE(m_warnings.size(), 1);
-    QCOMPARE(m_warnings[0],
-             QStringLiteral("„%1“ konnte nicht gespeichert werden: %2").arg(m_answer, reason));
+    QCOMPARE(m_warnings[0], QStringLiteral("„%1“ konnte nicht gespeichert werden: %2")
+                                .arg(dir.filePath(named), reason));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     // The window is as it was: a run still works.
     QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
@@ -256,24 +315,37 @@ void TestSaving::writesPastASizeLimitLeaveNoBrokenFile()
         QVERIFY(contents(m_answer).endsWith(",20,0,100,\n"));
 }
 
-// A name typed without an extension gets its type's; a name with one keeps it.
+// A name typed without an extension gets its type's. A picture is written in the format its
+// extension names where the toolkit writes it, else it gets ".png"; a table keeps any extension
+// but a picture's. No file holds other data than its name says.
 void TestSaving::typedNameGetsItsExtension_data()
 {
     QTest::addColumn<int>("what"); // 0 the curve picture, 1 the table, 2 the view
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start"); // how the file's data begin
+    const QByteArray png("\x89PNG\r\n", 6);
+    const QByteArray csv("run,");
     QTest::newRow("picture") << 0 << "kurve"
-                             << "kurve.png";
+                             << "kurve.png" << png;
     QTest::newRow("table") << 1 << "tabelle"
-                           << "tabelle.csv";
+                           << "tabelle.csv" << csv;
     QTest::newRow("view") << 2 << "ansicht"
-                          << "ansicht.png";
+                          << "ansicht.png" << png;
     QTest::newRow("with extension") << 0 << "bild.png"
-                                    << "bild.png";
+                                    << "bild.png" << png;
     QTest::newRow("another extension") << 1 << "werte.txt"
-                                       << "werte.txt";
+                                       << "werte.txt" << csv;
     QTest::newRow("dot in a folder's name") << 1 << "ordner.alt/daten"
-                                            << "ordner.alt/daten.csv";
+                                            << "ordner.alt/daten.csv" << csv;
+    QTest::newRow("picture named as a table") << 0 << "z.csv"
+                                              << "z.csv.png" << png;
+    QTest::newRow("picture as JPEG") << 0 << "y.jpg"
+                                     << "y.jpg" << QByteArray("\xFF\xD8\xFF", 3);
+    QTest::newRow("view as BMP, capitals") << 2 << "V.BMP"
+                                           << "V.BMP" << QByteArray("BM");
+    QTest::newRow("table named as a picture") << 1 << "werte.png"
+                                              << "werte.png.csv" << csv;
 }
 
 void TestSaving::typedNameGetsItsExtension()
@@ -281,6 +353,7 @@ void TestSaving::typedNameGetsItsExtension()
     QFETCH(int, what);
     QFETCH(QString, typed);
     QFETCH(QString, written);
+    QFETCH(QByteArray, start);
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("ordner.alt")));
     QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
     m_answer = m_dir.filePath(typed);
@@ -291,7 +364,9 @@ void TestSaving::typedNameGetsItsExtension()
     else
         m_form->behaviour.SaveViewPictureClick();
     QVERIFY(m_warnings.isEmpty());
-    QVERIFY2(QFile::exists(m_dir.filePath(written)), qPrintable(written));
+    QVERIFY2(contents(m_dir.filePath(written)).startsWith(start), qPrintable(written));
+    if (what != 1)
+        QVERIFY(!QImage(m_dir.filePath(written)).isNull());
     if (typed != written)
         QVERIFY(!QFile::exists(m_answer));
     QFile::remove(m_dir.filePath(written));
@@ -304,6 +379,176 @@ void TestSaving::ctrlSSavesTheCurvePicture()
     QTest::keyClick(m_form->ui.Button3, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(QImage(m_answer).size(), QSize(440, 280));
     QVERIFY(m_suggested.endsWith(QStringLiteral(".png")));
+}
+
+// A file that exists is replaced only when the user agrees, whether the name was typed whole or
+// got its extension from the window; the question names the file that would go.
+void TestSaving::existingFileIsReplacedOnlyWhenTheUserAgrees_data()
+{
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("agree");
+    for (const bool table : {false, true})
+        for (const bool whole : {false, true})
+            for (const bool agree : {false, true})
+                QTest::addRow("%s, %s, %s", table ? "table" : "picture",
+                              whole ? "typed whole" : "no extension typed",
+                              agree ? "replace" : "keep")
+                    << table << QString(whole ? (table ? "exist.csv" : "exist.png") : "exist")
+                    << agree;
+}
+
+void TestSaving::existingFileIsReplacedOnlyWhenTheUserAgrees()
+{
+    QFETCH(bool, table);
+    QFETCH(QString, typed);
+    QFETCH(bool, agree);
+    QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
+    const QString file = m_dir.filePath(table ? "exist.csv" : "exist.png");
+    const QByteArray old = "alte Datei\n";
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+    }
+    m_answer = m_dir.filePath(typed);
+    m_overwrite = agree;
+    if (table)
+        m_form->behaviour.SaveCurveTableClick();
+    else
+        m_form->behaviour.SaveCurvePictureClick(false);
+    QCOMPARE(m_overwriteAsked, QStringList{file});
+    QVERIFY(m_warnings.isEmpty());
+    QCOMPARE(contents(file) == old, !agree);
+    // Kept, the runs are still unsaved: closing asks.
+    QCOMPARE(m_form->behaviour.unsavedCurves(), !agree);
+    QFile::remove(file);
+}
+
+// The file dialog opens where the user saved last, in the session and after a new start; the
+// first time in the home folder.
+void TestSaving::dialogOpensInTheFolderChosenLast()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("merken"));
+    QVERIFY(QDir().mkpath(folder));
+    // Answers the dialog as soon as it shows: notes its folder, and chooses `file` or cancels.
+    QString opened;
+    const auto answer = [&opened](const QString& file) {
+        QTimer::singleShot(0, [&opened, file] {
+            QFileDialog* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                    dialog = d;
+            if (!dialog)
+                return;
+            opened = dialog->directory().absolutePath();
+            if (file.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(file);
+                static_cast<QDialog*>(dialog)->accept(); // as "Save" does
+            }
+        });
+    };
+    const QString filter = QStringLiteral("Tabelle (*.csv)");
+    answer(folder + QStringLiteral("/lauf.csv"));
+    QCOMPARE(m_fileDialog(QStringLiteral("kurve.csv"), filter), folder + "/lauf.csv");
+    QCOMPARE(opened, QDir::homePath());
+    answer({});
+    QCOMPARE(m_fileDialog(QStringLiteral("kurve.csv"), filter), QString());
+    QCOMPARE(opened, folder);
+
+    TForm1 next(controller::Tempo::Sofort); // the next start
+    answer({});
+    next.chooseSaveFile(QStringLiteral("kurve.csv"), filter);
+    QCOMPARE(opened, folder);
+    QVERIFY(QFile::exists(m_settings.filePath(QStringLiteral("veltrano/veltrano.ini"))));
+}
+
+// In English the files are offered under English names.
+void TestSaving::namesInTheUsersLanguage()
+{
+    QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
+    language::apply(QStringLiteral("en"));
+    const struct {
+        std::function<void()> save;
+        const char* name;
+    } cases[] = {
+        {[this] { m_form->behaviour.SaveCurvePictureClick(false); }, "veltrano-curve-20"},
+        {[this] { m_form->behaviour.SaveCurvePictureClick(true); }, "veltrano-curve-double-20"},
+        {[this] { m_form->behaviour.SaveCurveTableClick(); }, "veltrano-curve-20"},
+        {[this] { m_form->behaviour.SaveViewPictureClick(); }, "veltrano-view-20"},
+    };
+    m_answer.clear(); // the dialog is cancelled
+    for (const auto& c : cases) {
+        c.save();
+        QVERIFY2(m_suggested.startsWith(QLatin1String(c.name)), qPrintable(m_suggested));
+    }
+    language::apply(QStringLiteral("de"));
+    QVERIFY(m_warnings.isEmpty());
+}
+
+// ENDE and the window's close button ask before runs that were never saved are lost; the
+// answer decides whether the window closes and the program ends.
+void TestSaving::closingAsksBeforeUnsavedRunsAreLost_data()
+{
+    QTest::addColumn<bool>("closeButton");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    using controller::UnsavedAnswer;
+    for (const bool closeButton : {false, true}) {
+        const char* how = closeButton ? "close button" : "ENDE";
+        QTest::addRow("%s, save", how) << closeButton << int(UnsavedAnswer::Save) << true;
+        QTest::addRow("%s, discard", how) << closeButton << int(UnsavedAnswer::Discard) << true;
+        QTest::addRow("%s, cancel", how) << closeButton << int(UnsavedAnswer::Cancel) << false;
+    }
+}
+
+void TestSaving::closingAsksBeforeUnsavedRunsAreLost()
+{
+    QFETCH(bool, closeButton);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    const QSignalSpy ended(m_form.get(), &TForm1::programEndRequested);
+    QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
+    m_unsavedAnswer = static_cast<controller::UnsavedAnswer>(answer);
+    m_answer = m_dir.filePath(QStringLiteral("beim-schluss.csv"));
+    QFile::remove(m_answer);
+    if (closeButton)
+        m_form->close();
+    else
+        QTest::mouseClick(m_form->ui.Button2, Qt::LeftButton);
+    QCOMPARE(m_unsavedQuestions, 1);
+    QCOMPARE(m_form->isVisible(), !closes);
+    QCOMPARE(ended.size(), closes ? 1 : 0);
+    QCOMPARE(QFile::exists(m_answer), answer == int(controller::UnsavedAnswer::Save));
+    if (closes)
+        return;
+    // Kept: saved as a table, the window closes without a question.
+    m_form->behaviour.SaveCurveTableClick();
+    m_form->close();
+    QCOMPARE(m_unsavedQuestions, 1);
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(ended.size(), 1);
+}
+
+// The tip's "X" lies over ENDE: a double click on it closes the tip and nothing else.
+void TestSaving::doubleClickOnAClosingXDoesNotReachWhatLiesBeneath()
+{
+    QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form->ui.Button12, Qt::LeftButton); // the tip
+    QVERIFY(m_form->ui.Panel6->isVisible());
+    const QPoint x = m_form->ui.Button14->mapTo(m_form.get(), m_form->ui.Button14->rect().center());
+    QCOMPARE(m_form->childAt(x), m_form->ui.Button14);
+    m_form->ui.Panel6->hide();
+    QCOMPARE(m_form->childAt(x), m_form->ui.Button2); // ENDE lies beneath
+    m_form->ui.Panel6->show();
+    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, x);
+    QVERIFY(!m_form->ui.Panel6->isVisible());
+    QCOMPARE(m_unsavedQuestions, 0);
+    QVERIFY(m_form->isVisible());
+    // A click of its own on ENDE still ends the program.
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, x, 1000);
+    QCOMPARE(m_unsavedQuestions, 1);
 }
 
 QTEST_MAIN(TestSaving)
