@@ -255,6 +255,8 @@ class Monkey : public QObject
 
   protected:
     bool event(QEvent* event) override;
+    // Notes the language the window was last told of: its numbers are in that one's form.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // random numbers: one generator, used only when an action is chosen or made
@@ -305,12 +307,13 @@ class Monkey : public QObject
         if (!ok)
             fail(what);
     }
-    bool wellFormedNumber(const QString& text) const; // in the language in force
+    bool wellFormedNumber(const QString& text) const; // in the window's language
 
     std::uint64_t m_seed;
     Options m_options;
     std::mt19937_64 m_rng;
     QLocale m_locale;
+    QLocale m_windowNumbers; // the form of numbers of the language the window was last told of
 
     std::unique_ptr<TForm1> m_form;
     bool m_ended = false;         // programEndRequested has come for this window
@@ -408,6 +411,8 @@ void Monkey::buildWindow()
                              : name + QStringLiteral(".png");
     };
     m_form->clock = [this] { return m_time += kReadTime; };
+    m_windowNumbers = QLocale();
+    m_form->installEventFilter(this);
 
     // START: "released" comes just before the click handler runs, "clicked" reaches this
     // slot after the window's own handler has returned (it was connected first).
@@ -508,6 +513,15 @@ void Monkey::clickAt(QPoint at)
 
 // ---------------------------------------------------------------------------------------------
 // The driver: one posted event per round of message processing
+
+// A new language reaches the window by an event posted to it; until then its numbers stand in
+// the old language's form.
+bool Monkey::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form.get() && event->type() == QEvent::LanguageChange)
+        m_windowNumbers = QLocale();
+    return QObject::eventFilter(watched, event);
+}
 
 bool Monkey::event(QEvent* event)
 {
@@ -918,7 +932,7 @@ bool Monkey::wellFormedNumber(const QString& text) const
 {
     if (text == QString::fromLatin1(model::kBlankField.data(), model::kBlankField.size()))
         return true;
-    const QString sep = QRegularExpression::escape(QLocale().decimalPoint());
+    const QString sep = QRegularExpression::escape(m_windowNumbers.decimalPoint());
     static const QString digits = QStringLiteral("[0-9]+");
     const QRegularExpression form(QStringLiteral("^") + digits + "(" + sep + digits + ")?$");
     return form.match(text).hasMatch();
