@@ -39,6 +39,6 @@ inline constexpr const char* kNotANumber = VELTRANO_TEXT("„%1“ ist keine Zah
 inline constexpr const char* kBOutOfRange = VELTRANO_TEXT("b muss zwischen 0 und %1 liegen.");
 
 inline constexpr const char* kLambdaOutOfRange =
-    VELTRANO_TEXT("λ muss zwischen 0 und 360 Grad liegen.");
+    VELTRANO_TEXT("λ muss zwischen 0 und 360 Grad oder zwischen -180 und 180 Grad liegen.");
 
 } // namespace controller::texts

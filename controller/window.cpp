@@ -425,10 +425,11 @@ void Window::startRun()
     TransitState.Paused = false;
     DrawPath();
     // A path whose end point is its start point has no direction to move the planet in; such a
-    // path is not run at all. Nor is a run started beyond the deepest nesting (kMaxRunDepth).
+    // path is not run at all. Nor is a run started beyond the deepest nesting (kMaxRunDepth), or
+    // while a puzzle's handler waits for the runs on the stack to end.
     if (model::isZeroLength(TransitState.StartX, TransitState.StartY, TransitState.EndX,
                             TransitState.EndY) ||
-        m_runDepth >= kMaxRunDepth)
+        m_runDepth >= kMaxRunDepth || m_endingRuns)
         return;
     RunTransit();
 }
@@ -479,16 +480,26 @@ void Window::RunTransit()
         ++m_steps;
         if (m_stepObserver)
             m_stepObserver();
-        if (model::outsideView(TransitState.PlanetX, TransitState.PlanetY))
+        if (m_endingRuns || model::outsideView(TransitState.PlanetX, TransitState.PlanetY))
             break;
     }
     DrawPath();
     PlacePlanet();
-    if (m_puzzleOn)
+    if (m_puzzleOn && !m_endingRuns)
         PuzzleRunEnded(run);
     --m_runDepth;
-    if (m_runDepth == 0 && m_endAfterRun)
+    if (m_runDepth > 0)
+        return;
+    m_endingRuns = false;
+    if (m_endAfterRun) {
         c.endProgram();
+        return;
+    }
+    // What a puzzle's handlers left for the end of the runs, in the order they were called.
+    std::vector<std::function<void()>> actions = std::move(m_afterRuns);
+    m_afterRuns.clear();
+    for (const std::function<void()>& action : actions)
+        action();
 }
 
 // While paused the run sleeps until the next event arrives instead of asking for messages over
@@ -510,9 +521,9 @@ void Window::PauseWait(Pace& pace)
             pace.start = pace.lastStep = c.now();
             return;
         }
-        // A run that ENDE, zurück or the planet's own way has put outside ends with this step:
-        // there is no next step to wait for.
-        if (model::outsideView(TransitState.PlanetX, TransitState.PlanetY))
+        // A run that ENDE, zurück, a puzzle's handler or the planet's own way has put outside
+        // ends with this step: there is no next step to wait for.
+        if (m_endingRuns || model::outsideView(TransitState.PlanetX, TransitState.PlanetY))
             return;
         const Micros interval = stepInterval(m_tempo);
         if (interval == 0)

@@ -159,7 +159,9 @@ class Window
 
     // The puzzle ("Rätsel", window_puzzle.cpp): Rätsel in the help panel and "Neues Rätsel" start
     // a new puzzle, a number typed into its field starts that one, "Auflösen" shows the hidden
-    // path and "Beenden" leaves the puzzle.
+    // path and "Beenden" leaves the puzzle, with the star settings as they were before it.
+    // During a run each of them first ends every run on the stack, as zurück ends one (the run
+    // is no attempt), and acts once the last run has returned.
     void newPuzzle();
     void revealPuzzle();
     void endPuzzle();
@@ -305,6 +307,22 @@ class Window
         double lambdaDeg;
     };
     ShownValues Shown() const;
+    // The b and lambda that stand for a path: as typed, while the typed path is that path; the
+    // example's own values, with that example in force; else as its pixels give them.
+    ShownValues ValuesOf(const model::PathPoints& path, const std::string& example) const;
+    // A puzzle's handler called during a run: ends every run on the stack and keeps the action
+    // for when the last of them has returned (true); with no run on the stack it does nothing
+    // (false), and the handler acts at once.
+    bool AfterRuns(std::function<void()> action);
+    std::vector<std::function<void()>> m_afterRuns;
+    bool m_endingRuns = false; // every run on the stack ends with the step it is in
+    // The star settings a puzzle sets, as they were before it.
+    struct StarSettings {
+        bool limbDarkening;
+        int speedPercent;
+        int planetRadius;
+    };
+    std::optional<StarSettings> m_beforePuzzle;
     bool m_puzzleOn = false;
     bool m_puzzleRevealed = false;
     model::Puzzle m_puzzle;
@@ -316,7 +334,7 @@ class Window
     std::vector<Attempt> m_lastAttempts; // the latest few, oldest first
     int m_attempts = 0;
     std::optional<double> m_lastDistance;
-    std::optional<model::PathPoints> m_lastAttempt;
+    std::optional<ShownValues> m_lastAttempt; // b and lambda of the last run's path
     // The b and lambda a typed (or revealed) path was made from, while that path is in force.
     struct TypedPath {
         model::PathPoints path;

@@ -31,6 +31,20 @@ constexpr std::size_t kAttemptLinesShown = 3;
 // ---------------------------------------------------------------------------------------------
 // The puzzle
 
+// During a run the hidden path, a new target or the end of the puzzle would meet a run that goes
+// on: the planet would jump onto another path, its curve onto a cleared panel, and the run would
+// end as an attempt along the hidden path. So the runs end first, as zurück ends one.
+bool Window::AfterRuns(std::function<void()> action)
+{
+    if (m_runDepth == 0)
+        return false;
+    m_afterRuns.push_back(std::move(action));
+    m_endingRuns = true;
+    TransitState.Paused = false;
+    ShowWeiter(false);
+    return true;
+}
+
 void Window::newPuzzle()
 {
     StartPuzzle(model::newPuzzleNumber(static_cast<std::uint64_t>(c.now()),
@@ -41,8 +55,12 @@ void Window::newPuzzle()
 // so that a run along the hidden path draws exactly the target.
 void Window::StartPuzzle(int number)
 {
-    if (!model::isPuzzleNumber(number))
+    if (!model::isPuzzleNumber(number) || AfterRuns([this, number] { StartPuzzle(number); }))
         return;
+    if (!m_puzzleOn)
+        m_beforePuzzle =
+            StarSettings{c.checked(Control::LimbDarkening), c.position(Control::RotationSpeed),
+                         c.position(Control::PlanetSize)};
     m_puzzle = model::makePuzzle(number);
     m_puzzleOn = true;
     m_puzzleRevealed = false;
@@ -89,7 +107,8 @@ void Window::PuzzleRunEnded(int run)
         return; // the panel was cleared during the run: nothing of it is left to compare
     const double distance = model::curveDistance(curve, m_puzzleTarget);
     m_lastDistance = distance;
-    m_lastAttempt = model::PathPoints{last->startX, last->startY, last->endX, last->endY};
+    m_lastAttempt = ValuesOf(model::PathPoints{last->startX, last->startY, last->endX, last->endY},
+                             last->example);
     m_lastAttempts.push_back({++m_attempts, distance});
     if (m_lastAttempts.size() > kAttemptLinesShown)
         m_lastAttempts.erase(m_lastAttempts.begin());
@@ -112,16 +131,13 @@ void Window::ShowPuzzleLines()
                                       model::formatGeneral(m_puzzle.example->b, sep), lambda})
                        : texts::fill(c.translated(texts::kSolution),
                                      {model::formatFixed(m_puzzle.b, 2, sep), lambda});
-        if (m_lastAttempt && !model::isZeroLength(m_lastAttempt->startX, m_lastAttempt->startY,
-                                                  m_lastAttempt->endX, m_lastAttempt->endY)) {
-            const model::PathPoints& a = *m_lastAttempt;
-            const double b = model::CalcImpactParameter(a.startX, a.startY, a.endX, a.endY);
-            const double lambda = model::CalcSpinOrbitAngle(a.startX, a.startY, a.endX, a.endY);
+        if (m_lastAttempt) {
+            const ShownValues& a = *m_lastAttempt;
             second = texts::fill(
                 c.translated(texts::kLastAttemptOff),
-                {model::formatFixed(std::fabs(b - m_puzzle.b), 2, sep),
-                 model::formatFixed(std::fabs(model::angleDifference(lambda, m_puzzle.lambdaDeg)),
-                                    1, sep)});
+                {model::formatFixed(std::fabs(a.b - m_puzzle.b), 2, sep),
+                 model::formatFixed(
+                     std::fabs(model::angleDifference(a.lambdaDeg, m_puzzle.lambdaDeg)), 1, sep)});
         } else {
             second = c.translated(texts::kNoAttempt);
         }
@@ -144,7 +160,7 @@ void Window::ShowPuzzleLines()
 // fields, and the panel tells the solution and how far the last attempt was off.
 void Window::revealPuzzle()
 {
-    if (!m_puzzleOn)
+    if (!m_puzzleOn || AfterRuns([this] { revealPuzzle(); }))
         return;
     m_puzzleRevealed = true;
     SetPathPoints(m_puzzle.path);
@@ -152,10 +168,11 @@ void Window::revealPuzzle()
     ShowPuzzleLines();
 }
 
-// Beenden: the target goes with the curves, the panel closes and the window is as before.
+// Beenden: the target goes with the curves, the panel closes and the window is as before, with
+// the star settings the puzzle set given back.
 void Window::endPuzzle()
 {
-    if (!m_puzzleOn)
+    if (!m_puzzleOn || AfterRuns([this] { endPuzzle(); }))
         return;
     const bool hadFocus = c.focused(Control::PuzzleNumber) || c.focused(Control::NewPuzzle) ||
                           c.focused(Control::Reveal) || c.focused(Control::EndPuzzle);
@@ -163,6 +180,13 @@ void Window::endPuzzle()
     m_puzzleTarget.clear();
     c.setVisible(Control::PuzzlePanel, false);
     ClearCurvePanel();
+    if (m_beforePuzzle) {
+        c.setChecked(Control::LimbDarkening, m_beforePuzzle->limbDarkening);
+        c.processMessages();
+        c.setPosition(Control::RotationSpeed, m_beforePuzzle->speedPercent);
+        c.setPosition(Control::PlanetSize, m_beforePuzzle->planetRadius);
+        m_beforePuzzle.reset();
+    }
     if (hadFocus)
         c.setFocus(Control::Start);
 }
@@ -220,11 +244,16 @@ void Window::ApplyTypedPath(double b, double lambdaDeg)
 // force; an example's own values; else computed from the path (0 for a path without direction).
 Window::ShownValues Window::Shown() const
 {
-    const model::PathPoints now{TransitState.StartX, TransitState.StartY, TransitState.EndX,
-                                TransitState.EndY};
+    return ValuesOf(
+        {TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY},
+        m_example);
+}
+
+Window::ShownValues Window::ValuesOf(const model::PathPoints& now, const std::string& example) const
+{
     if (m_typed && m_typed->path == now)
         return {m_typed->b, m_typed->lambdaDeg};
-    if (const model::CatalogueEntry* entry = model::findByCaption(m_example))
+    if (const model::CatalogueEntry* entry = model::findByCaption(example))
         return {entry->b, entry->lambdaDeg};
     if (model::isZeroLength(now.startX, now.startY, now.endX, now.endY))
         return {0.0, 0.0};
@@ -246,16 +275,18 @@ void Window::enterB(std::string_view typed)
     ApplyTypedPath(*b, Shown().lambdaDeg);
 }
 
+// Lambda as the program counts it (0 to 360) or as the papers give it (-180 to 180); the field
+// then shows the program's form.
 void Window::enterLambda(std::string_view typed)
 {
     const std::optional<double> lambda = model::parseDecimal(typed);
-    if (!lambda || *lambda < 0.0 || *lambda > model::kTypedLambdaMax) {
+    if (!lambda || *lambda < model::kTypedLambdaMin || *lambda > model::kTypedLambdaMax) {
         c.restoreText(Control::SpinOrbitAngle);
         c.showMessage(lambda ? c.translated(texts::kLambdaOutOfRange)
                              : texts::fill(c.translated(texts::kNotANumber), {typed}));
         return;
     }
-    ApplyTypedPath(Shown().b, *lambda);
+    ApplyTypedPath(Shown().b, *lambda < 0.0 ? *lambda + 360.0 : *lambda);
 }
 
 } // namespace controller

@@ -174,7 +174,10 @@ class FormControls final : public controller::Controls
     // repaints of what has changed, and control returns at once without waiting for new events.
     void processMessages() override { QCoreApplication::processEvents(); }
     void waitForEvent(controller::Micros deadline) override;
-    controller::Micros now() const override { return m_clock.nsecsElapsed() / 1000; }
+    controller::Micros now() const override
+    {
+        return m_form.clock ? m_form.clock() : m_clock.nsecsElapsed() / 1000;
+    }
     bool saveExport(controller::Export what, std::string_view suggestedName,
                     std::string_view table) override;
     controller::UnsavedAnswer askUnsavedCurves() override { return m_form.askUnsavedCurves(); }
@@ -365,6 +368,10 @@ void FormControls::waitForEvent(controller::Micros deadline)
     const controller::Micros left = deadline - now();
     if (left <= 0)
         return;
+    if (m_form.clock) { // a clock of its own: no timer could wake the wait
+        QCoreApplication::processEvents();
+        return;
+    }
     QTimer wake;
     wake.setTimerType(Qt::PreciseTimer);
     wake.setSingleShot(true);

@@ -52,6 +52,11 @@ class TForm1 : public QWidget
         return askOverwrite(path);
     };
     std::function<controller::UnsavedAnswer()> askUnsavedCurves = [this] { return askUnsaved(); };
+    // The behaviour's clock in microseconds: the time since the window was made, unless replaced.
+    // A replaced clock moves only as its owner moves it: a wait for a step's time then handles
+    // the events there are and returns, with no timer (the soak's clock moves by a fixed time
+    // whenever it is read, so that paced runs go the same way on any machine).
+    std::function<controller::Micros()> clock;
     // What is saved: the curve panel as shown in its own pixels, and the working area.
     QImage curvePicture() const;
     QImage viewPicture() const;

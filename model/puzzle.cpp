@@ -4,6 +4,7 @@
 #include "example.h"
 #include "geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -16,6 +17,9 @@ namespace
 // The start of a typed or puzzle path lies this far from the star centre: inside the view (the
 // circle touches the view's edges) and off the disc, planet included.
 constexpr double kStartDistance = 260.0;
+// A run moves the planet 500 pixels and the curve 360 columns per unit of t (planetCentre,
+// curvePoint).
+constexpr double kPlanetPxPerColumn = 500.0 / 360.0;
 
 // Puzzles 1 to 10 in catalogue order (the panel's, top to bottom): HAT-P-14 b, XO-3 b, WASP 79 b,
 // XO-4b, HAT-P-3, WASP 8 b, HD 189733 b, WASP 17 b, WASP 3 b, HAT-P-18 b.
@@ -67,7 +71,28 @@ bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 } // namespace
 
-PathPoints crossingPath(double b, double lambdaDeg)
+namespace
+{
+
+// The last curve column of a run along the path with the puzzles' planet: the run ends with the
+// first step whose planet centre lies outside the view, and draws that step's point too.
+int lastCurveColumn(const PathPoints& path)
+{
+    double t = 0.0;
+    for (;;) {
+        const PlanetCentre c = planetCentre(t, path.startX, path.startY, path.endX, path.endY);
+        if (outsideView(c.x, c.y))
+            return kExamplePlanetRadius + curveAbscissa(t);
+        t = t + kStepT;
+    }
+}
+
+struct Crossing {
+    PathPoints path;
+    bool onPanel; // the whole curve of a run along it lies on the curve panel
+};
+
+Crossing crossing(double b, double lambdaDeg)
 {
     // The direction as the examples' end points give it: integer offsets, the same everywhere.
     const AnglePath direction = SetPathFromAngle(0, 0, lambdaDeg);
@@ -82,15 +107,32 @@ PathPoints crossingPath(double b, double lambdaDeg)
     const double offset = b * kStarRadiusPx;
     const double nearestX = kStarCentre + offset * nx;
     const double nearestY = kStarCentre + offset * ny;
-    const double back = std::sqrt(kStartDistance * kStartDistance - offset * offset);
-    PathPoints path{};
-    path.startX = static_cast<int>(std::nearbyint(nearestX - back * dx));
-    path.startY = static_cast<int>(std::nearbyint(nearestY - back * dy));
-    const AnglePath end = SetPathFromAngle(path.startX, path.startY, lambdaDeg);
-    path.endX = end.endX;
-    path.endY = end.endY;
-    return path;
+    // How far before the line's point nearest the centre the start lies: on the circle of
+    // kStartDistance, or nearer, but never so near that the planet touches the disc.
+    double back = std::sqrt(kStartDistance * kStartDistance - offset * offset);
+    const double clear = kStarRadiusPx + kExamplePlanetRadius + 1;
+    const double nearest = offset < clear ? std::sqrt(clear * clear - offset * offset) : 0.0;
+    for (;;) {
+        PathPoints path{};
+        path.startX = static_cast<int>(std::nearbyint(nearestX - back * dx));
+        path.startY = static_cast<int>(std::nearbyint(nearestY - back * dy));
+        const AnglePath end = SetPathFromAngle(path.startX, path.startY, lambdaDeg);
+        path.endX = end.endX;
+        path.endY = end.endY;
+        const int beyond = lastCurveColumn(path) - (kCurvePanelWidth - 1);
+        if (beyond <= 0)
+            return {path, true};
+        if (back <= nearest)
+            return {path, false};
+        // Towards the diagonals the view is longer than the panel is wide: the start moves on
+        // along the line by the planet's way for the columns too many.
+        back = std::max(nearest, back - std::ceil(beyond * kPlanetPxPerColumn));
+    }
 }
+
+} // namespace
+
+PathPoints crossingPath(double b, double lambdaDeg) { return crossing(b, lambdaDeg).path; }
 
 bool isPuzzleNumber(int number) { return number >= kPuzzleMin && number <= kPuzzleMax; }
 
@@ -110,11 +152,17 @@ Puzzle makePuzzle(int number)
         return puzzle;
     }
     // b from 0 to 0.9 in hundredths, lambda in whole degrees: values a class can find and read.
-    const std::uint64_t r = mix(static_cast<std::uint64_t>(number));
-    puzzle.b = static_cast<double>(r % 91) / 100.0;
-    puzzle.lambdaDeg = static_cast<double>((r >> 32) % 360);
-    puzzle.path = crossingPath(puzzle.b, puzzle.lambdaDeg);
-    return puzzle;
+    // A crossing whose curve does not fit on the panel even from the disc's edge (a small b near
+    // a diagonal, a few numbers in a thousand) is drawn again from the next value of the number.
+    for (std::uint64_t k = 0;; ++k) {
+        const std::uint64_t r = mix(static_cast<std::uint64_t>(number) + (k << 32));
+        puzzle.b = static_cast<double>(r % 91) / 100.0;
+        puzzle.lambdaDeg = static_cast<double>((r >> 32) % 360);
+        const Crossing c = crossing(puzzle.b, puzzle.lambdaDeg);
+        puzzle.path = c.path;
+        if (c.onPanel)
+            return puzzle;
+    }
 }
 
 int newPuzzleNumber(std::uint64_t seed, int current)

@@ -19,14 +19,17 @@ namespace model
 {
 
 // Puzzle numbers: 1 to 10 are the ten examples, in an order that is not the panel's; every
-// other number up to kPuzzleMax is a crossing drawn from the number.
+// other number up to kPuzzleMax is a crossing drawn from the number, whose target curve lies
+// whole on the curve panel.
 inline constexpr int kPuzzleMin = 1;
 inline constexpr int kPuzzleMax = 9999;
 inline constexpr int kExamplePuzzles = 10;
 
 // Typed b and lambda: b from 0 to 1.2 star radii (beyond 1 the planet misses the star), lambda
-// from 0 to 360 degrees (360 is the direction of 0).
+// from 0 to 360 degrees (360 is the direction of 0), the program's own form, or from -180 to 180
+// as published, where a negative lambda is lambda + 360.
 inline constexpr double kTypedBMax = 1.2;
+inline constexpr double kTypedLambdaMin = -180.0;
 inline constexpr double kTypedLambdaMax = 360.0;
 
 // A path given by its two points.
@@ -44,7 +47,11 @@ struct PathPoints {
 // centre on its left-hand side (the centre lies to the right of the planet). So lambda = 0 runs
 // above the centre, lambda = 90 to the left of it, lambda = 180 below it. The start lies on the
 // circle of 260 pixels around the centre, inside the star view and off the disc, as the examples
-// place theirs; the end point is the one SetPathFromAngle gives for it, 750 pixels on.
+// place theirs; the end point is the one SetPathFromAngle gives for it, 750 pixels on. Towards
+// the view's diagonals a run from that circle lasts longer than the curve panel is wide (440
+// columns for 582 pixels of the planet's way): there the start lies further on along the line,
+// just so far that the curve of the puzzles' planet (radius 20) ends on the panel, but never
+// nearer the centre than that planet whole off the disc.
 PathPoints crossingPath(double b, double lambdaDeg);
 
 // One puzzle, as its number gives it.

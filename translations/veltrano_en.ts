@@ -526,8 +526,8 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>b is the smallest distance of the planet&apos;s path from the star&apos;s centre, in stellar radii. Type it and press Enter (Escape: back). The new path starts at the edge of the star view and passes the star&apos;s centre on the left, seen in the direction of flight. The field then shows the value of the drawn path; the pixel grid may change the last digit. Values from 0 to 1.2.</translation>
     </message>
     <message>
-        <source>λ ist der Winkel zwischen der Bahn des Planeten und der Drehrichtung des Sterns, in Grad. Eintippen und Enter drücken (Escape: zurück). Die neue Bahn beginnt am Rand der Sternansicht und läuft, in Flugrichtung gesehen, links an der Sternmitte vorbei. Danach zeigt das Feld den Wert der gezeichneten Bahn; durch das Pixelraster kann die letzte Stelle abweichen. Werte von 0 bis 360 Grad.</source>
-        <translation>λ is the angle between the planet&apos;s path and the star&apos;s direction of rotation, in degrees. Type it and press Enter (Escape: back). The new path starts at the edge of the star view and passes the star&apos;s centre on the left, seen in the direction of flight. The field then shows the value of the drawn path; the pixel grid may change the last digit. Values from 0 to 360 degrees.</translation>
+        <source>λ ist der Winkel zwischen der Bahn des Planeten und der Drehrichtung des Sterns, in Grad. Eintippen und Enter drücken (Escape: zurück). Die neue Bahn beginnt am Rand der Sternansicht und läuft, in Flugrichtung gesehen, links an der Sternmitte vorbei. Danach zeigt das Feld den Wert der gezeichneten Bahn; durch das Pixelraster kann die letzte Stelle abweichen. Werte von 0 bis 360 Grad oder, wie in Veröffentlichungen, von -180 bis 180 Grad; das Feld zeigt danach 0 bis 360.</source>
+        <translation>λ is the angle between the planet&apos;s path and the star&apos;s direction of rotation, in degrees. Type it and press Enter (Escape: back). The new path starts at the edge of the star view and passes the star&apos;s centre on the left, seen in the direction of flight. The field then shows the value of the drawn path; the pixel grid may change the last digit. Values from 0 to 360 degrees or, as published, from -180 to 180 degrees; the field then shows 0 to 360.</translation>
     </message>
     <message>
         <source>Rätsel Nr.</source>
@@ -729,8 +729,8 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>b must lie between 0 and %1.</translation>
     </message>
     <message>
-        <source>λ muss zwischen 0 und 360 Grad liegen.</source>
-        <translation>λ must lie between 0 and 360 degrees.</translation>
+        <source>λ muss zwischen 0 und 360 Grad oder zwischen -180 und 180 Grad liegen.</source>
+        <translation>λ must lie between 0 and 360 degrees or between -180 and 180 degrees.</translation>
     </message>
     <message>
         <source>Das Kurvenfeld enthält noch keine Kurve; es wurde nichts gespeichert. START zeichnet eine.</source>

@@ -8,6 +8,7 @@
 #include "tests/support/beside.h"
 #include "tests/support/run_program.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -87,7 +88,8 @@ TEST(Puzzle, SameNumberSameCrossingEverywhere)
     };
     for (const Row& r : std::vector<Row>{{1, {404, 55, -337, 172}, "HAT-P-14 b"},
                                          {11, {520, 265, -160, 582}, ""},
-                                         {17, {16, 349, 652, -48}, ""},
+                                         {17, {27, 342, 663, -55}, ""},
+                                         {82, {256, 0, 537, 695}, ""},
                                          {4711, {460, 94, -2, 685}, ""},
                                          {9999, {66, 87, 740, 416}, ""}}) {
         SCOPED_TRACE(r.number);
@@ -130,6 +132,54 @@ TEST(Puzzle, SameNumberSameCrossingEverywhere)
     for (int n = 1; n <= 10; ++n)
         examples.insert(model::makePuzzle(n).example->caption);
     EXPECT_EQ(examples.size(), 10u);
+}
+
+// Every puzzle's target lies whole on the 440 x 280 curve panel, its start in the view with the
+// planet off the disc. Towards the view's diagonals a run from the circle of 260 pixels lasts
+// longer than the panel is wide; the start moves on along the same line (17: b and lambda as
+// before), and where even the disc's edge is too far (82: b 0,05, lambda 44), the number draws
+// another crossing.
+TEST(Puzzle, EveryTargetLiesOnThePanel)
+{
+    // The run's last column: its last step is the first whose planet centre is outside the
+    // view. t adds up step by step as in a run; along a line from inside the view the planet,
+    // once outside, stays outside, so the first such step is found by halving.
+    std::vector<double> ts{0.0};
+    while (ts.size() < 4000)
+        ts.push_back(ts.back() + model::kStepT);
+    const auto lastColumn = [&](const model::PathPoints& p) {
+        const auto outside = [&](std::size_t k) {
+            const model::PlanetCentre c =
+                model::planetCentre(ts[k], p.startX, p.startY, p.endX, p.endY);
+            return model::outsideView(c.x, c.y);
+        };
+        std::size_t lo = 0, hi = ts.size() - 1; // inside at lo, outside at hi
+        EXPECT_TRUE(!outside(lo) && outside(hi));
+        while (hi - lo > 1)
+            (outside((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+        return model::curvePoint(20, 0, ts[hi]).x;
+    };
+    int widest = 0;
+    for (int n = model::kPuzzleMin; n <= model::kPuzzleMax; ++n) {
+        const model::PathPoints p = model::makePuzzle(n).path;
+        const int last = lastColumn(p);
+        widest = std::max(widest, last);
+        ASSERT_LT(last, 440) << "puzzle " << n;
+        ASSERT_FALSE(model::outsideView(p.startX, p.startY)) << "puzzle " << n;
+        ASSERT_GE(std::hypot(p.startX - 260, p.startY - 260), 220.0) << "puzzle " << n;
+    }
+    std::printf("  the widest target ends in column %d\n", widest);
+    // The targets themselves, of the examples, the two above and the widest few.
+    const model::Picture view = model::puzzleView();
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 17, 22, 82}) {
+        for (const model::CurvePoint& q : model::puzzleCurve(model::makePuzzle(n), view)) {
+            EXPECT_TRUE(q.x >= 0 && q.x < 440 && q.y >= 0 && q.y < 280)
+                << "puzzle " << n << ": (" << q.x << "," << q.y << ")";
+        }
+    }
+    // Typed as the solution, b and lambda give the hidden path.
+    const model::Puzzle p17 = model::makePuzzle(17);
+    EXPECT_EQ(model::crossingPath(p17.b, p17.lambdaDeg), p17.path);
 }
 
 // Runs against the target: the hidden path drawn exactly solves the puzzle, a lambda off by 20
@@ -222,19 +272,154 @@ TEST(Puzzle, ExampleSolutionNamesThePlanetAndLeavingRestoresTheWindow)
     }
 }
 
-// A puzzle started during a run: the run goes on along the user's path, its curve continues
-// from its own last point in black, and its distance is reported when it ends.
-TEST(Puzzle, WorksDuringARun)
+// The puzzle's buttons during a run: each first ends every run on the stack, as zurück ends one,
+// and acts once the last has returned. The planet never moves onto another path within a run,
+// no piece of the old curve is left on a cleared panel, and an interrupted run is no attempt:
+// "Auflösen" compares the last completed run's typed b and lambda (puzzle 77: b 0,82, lambda 328;
+// typed b 0 and lambda 0 are off by 0,82 and 32 degrees).
+TEST(Puzzle, ButtonsDuringARunEndItFirst)
+{
+    enum class Action { Reveal, NewPuzzle, TypedNumber, End };
+    struct Row {
+        const char* what;
+        Action action;
+        bool paused;    // the run waits in a pause when the button is clicked
+        bool nested;    // a second START runs inside the first
+        bool completed; // a completed attempt before the interrupted run
+    };
+    for (const Row& r :
+         std::vector<Row>{{"Auflösen", Action::Reveal, false, false, false},
+                          {"Auflösen after an attempt", Action::Reveal, false, false, true},
+                          {"Auflösen, paused", Action::Reveal, true, false, true},
+                          {"Auflösen, nested", Action::Reveal, false, true, true},
+                          {"Neues Rätsel", Action::NewPuzzle, false, false, false},
+                          {"Neues Rätsel, nested", Action::NewPuzzle, false, true, false},
+                          {"number typed", Action::TypedNumber, true, false, false},
+                          {"Beenden", Action::End, false, false, true},
+                          {"Beenden, paused, nested", Action::End, true, true, false}}) {
+        SCOPED_TRACE(r.what);
+        fake::Started f;
+        controller::Window& w = f.window;
+        w.StartPuzzle(77);
+        const model::Puzzle hidden = w.puzzle();
+        w.Edit1Enter("0");
+        w.Edit2Enter("0");
+        const model::PathPoints typed = pathOf(w.TransitState);
+        if (r.completed)
+            w.Button3Click();
+        const int before = w.stepCount();
+        int stepsAtClick = -1;
+        if (r.nested)
+            f.controls.at(before + 100, [&] { w.Button3Click(); });
+        if (r.paused)
+            f.controls.at(before + 300, [&] { w.Button6Click(); });
+        f.controls.at(before + 300, [&] {
+            stepsAtClick = w.stepCount();
+            switch (r.action) {
+            case Action::Reveal:
+                w.Button20Click();
+                break;
+            case Action::NewPuzzle:
+                w.Button19Click();
+                break;
+            case Action::TypedNumber:
+                w.Edit5Enter("4711");
+                break;
+            case Action::End:
+                w.Button21Click();
+                break;
+            }
+        });
+        const int runs = r.completed ? 1 : 0;
+        w.Button3Click();
+        ASSERT_GE(stepsAtClick, 0);
+        EXPECT_FALSE(f.controls.stuck);
+        EXPECT_EQ(w.runDepth(), 0);
+        // Each run on the stack takes at most the step it is in.
+        EXPECT_LE(w.stepCount(), stepsAtClick + (r.nested ? 2 : 1));
+        EXPECT_TRUE(f.controls.visible(Control::Button6));
+        EXPECT_FALSE(w.TransitState.Paused);
+        std::size_t black = 0;
+        for (const auto& [pixel, colour] : f.controls.curve)
+            black += colour != kGreen;
+        switch (r.action) {
+        case Action::Reveal: {
+            // The interrupted runs went along the typed path to their end; the hidden path is
+            // in force only now, the marker on its start.
+            for (int run = runs + 1; run <= runs + (r.nested ? 2 : 1); ++run) {
+                ASSERT_NE(w.drawnSteps().lastSettingsOfRun(run), nullptr) << run;
+                const model::DrawnSettings& s = *w.drawnSteps().lastSettingsOfRun(run);
+                EXPECT_EQ((model::PathPoints{s.startX, s.startY, s.endX, s.endY}), typed);
+            }
+            EXPECT_EQ(pathOf(w.TransitState), hidden.path);
+            EXPECT_EQ(f.controls.marker.left, hidden.path.startX - 20 + 8);
+            EXPECT_EQ(f.controls.texts[Control::Label16], "Lösung: b = 0,82, λ = 328 Grad.");
+            EXPECT_EQ(f.controls.texts[Control::Label17],
+                      r.completed ? "Letzter Versuch: b um 0,82 und λ um 32,0 Grad daneben."
+                                  : "Noch kein Versuch.");
+            EXPECT_EQ(f.controls.texts[Control::Label18],
+                      r.completed ? "Versuch 1: Abstand 46,8 Pixel – weit weg" : "");
+            EXPECT_EQ(f.controls.texts[Control::Label19], "");
+            EXPECT_GT(black, 0u);
+            break;
+        }
+        case Action::NewPuzzle:
+        case Action::TypedNumber:
+            EXPECT_NE(w.puzzle().number, 77);
+            if (r.action == Action::TypedNumber) {
+                EXPECT_EQ(f.controls.texts[Control::Label16],
+                          "Rätsel 4711: Finde b und λ der grünen Kurve.");
+            }
+            EXPECT_EQ(f.controls.texts[Control::Label17],
+                      "Zeichne eine Bahn oder tippe b und λ ein, dann START.");
+            EXPECT_EQ(f.controls.texts[Control::Label18], "");
+            EXPECT_EQ(black, 0u); // the new target alone
+            EXPECT_EQ(w.drawnSteps().size(), 0u);
+            break;
+        case Action::End:
+            EXPECT_FALSE(w.puzzleActive());
+            EXPECT_TRUE(f.controls.curve.empty());
+            EXPECT_EQ(w.drawnSteps().size(), 0u);
+            break;
+        }
+        // The next START runs again, on what is in force now.
+        const int now = w.stepCount();
+        w.Button3Click();
+        EXPECT_GT(w.stepCount(), now + 100);
+    }
+}
+
+// Beenden gives back the star settings the puzzle set, as they were before it, also after a new
+// puzzle and a change made during the puzzle.
+TEST(Puzzle, BeendenRestoresTheStarSettings)
 {
     fake::Started f;
     controller::Window& w = f.window;
-    f.controls.at(200, [&] { w.StartPuzzle(17); });
-    f.controls.at(400, [&] { w.Edit2Enter("45"); });
-    w.Button3Click();
-    EXPECT_TRUE(w.lastPuzzleDistance().has_value());
-    EXPECT_EQ(pathOf(w.TransitState), model::crossingPath(0.5, 45)); // b of the path in force
-    ASSERT_NE(w.drawnSteps().lastSettingsOfRun(1), nullptr);
-    EXPECT_EQ(w.drawnSteps().lastSettingsOfRun(1)->startX, model::crossingPath(0.5, 45).startX);
+    f.controls.setPosition(Control::ScrollBar1, 40);
+    f.controls.setPosition(Control::ScrollBar2, 12);
+    ASSERT_FALSE(f.controls.checked(Control::CheckBox1));
+    const int rebuilds = w.starRebuilds();
+    w.StartPuzzle(17);
+    EXPECT_TRUE(f.controls.checked(Control::CheckBox1));
+    EXPECT_EQ(f.controls.positions[Control::ScrollBar1], 100);
+    EXPECT_EQ(f.controls.positions[Control::ScrollBar2], 20);
+    w.Button19Click();
+    f.controls.setPosition(Control::ScrollBar2, 15);
+    w.Button21Click();
+    EXPECT_FALSE(f.controls.checked(Control::CheckBox1));
+    EXPECT_EQ(f.controls.positions[Control::ScrollBar1], 40);
+    EXPECT_EQ(f.controls.positions[Control::ScrollBar2], 12);
+    EXPECT_EQ(w.TransitState.PlanetRadius, 12);
+    EXPECT_EQ(f.controls.texts[Control::Edit4], "40 %");
+    EXPECT_GT(w.starRebuilds(), rebuilds);
+    // The view is the plain star at 40 %, as before the puzzle.
+    EXPECT_EQ(w.view(), model::ShowStar(w.plainStar(), 40));
+    // A second puzzle remembers the settings anew.
+    f.controls.setPosition(Control::ScrollBar1, 70);
+    w.StartPuzzle(5);
+    w.Button21Click();
+    EXPECT_EQ(f.controls.positions[Control::ScrollBar1], 70);
+    EXPECT_EQ(f.controls.positions[Control::ScrollBar2], 12);
 }
 
 // Typed b and lambda: the path is the crossing they give, the fields show its computed values;
@@ -250,6 +435,8 @@ TEST(TypedPath, TableOfTypedValues)
         const char* message;    // or empty
     };
     const model::PathPoints refused{};
+    const char* const kLambdaRange =
+        "λ muss zwischen 0 und 360 Grad oder zwischen -180 und 180 Grad liegen.";
     // The value not typed is that of the path in force: here the start-up path's b and lambda
     // as its pixels give them (0.50096 and 30.003).
     const double b = model::CalcImpactParameter(25, 280, 1168, -380);
@@ -270,8 +457,13 @@ TEST(TypedPath, TableOfTypedValues)
         {Control::Edit2, "212,5", model::crossingPath(b, 212.5), "0,50", "212,5", ""},
         {Control::Edit2, "359.9", model::crossingPath(b, 359.9), "0,50", "359,9", ""},
         {Control::Edit2, "360", model::crossingPath(b, 360), "0,50", "0,0", ""},
-        {Control::Edit2, "360,1", refused, "", "", "λ muss zwischen 0 und 360 Grad liegen."},
-        {Control::Edit2, "-30", refused, "", "", "λ muss zwischen 0 und 360 Grad liegen."},
+        // As published, from -180 to 180: the field shows the program's 0 to 360.
+        {Control::Edit2, "-30", model::crossingPath(b, 330), "0,50", "330,0", ""},
+        {Control::Edit2, "-46,7", model::crossingPath(b, 313.3), "0,50", "313,3", ""},
+        {Control::Edit2, "-180", model::crossingPath(b, 180), "0,50", "180,0", ""},
+        {Control::Edit2, "-0", model::crossingPath(b, 0), "0,50", "0,0", ""},
+        {Control::Edit2, "360,1", refused, "", "", kLambdaRange},
+        {Control::Edit2, "-180,1", refused, "", "", kLambdaRange},
         {Control::Edit2, "30°", refused, "", "", "„30°“ ist keine Zahl."},
     };
     for (const Row& r : rows) {

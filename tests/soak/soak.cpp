@@ -16,11 +16,23 @@
 // handlers that repaint before they draw), the monkey may act. So clicks, drags, examples and
 // further STARTs land in running, paused and nested runs, as a user's input lands there.
 //
+// The actions come from the table of controls (controller/control_table.h): every control that
+// raises an event is aimed at, by the event it raises: buttons, check boxes and radio buttons
+// (the examples, the tempo) are clicked, scroll bars clicked and dragged, and into every input
+// field a text from a table of odd inputs is typed and Enter pressed. A control added to the
+// table is soaked from then on; with --all-controls the soak fails if one was never aimed at.
+// Besides: the language switch, the curve panel's menu (its entries act as after the menu; the
+// file dialog is answered by the monkey, never shown) and Ctrl+S.
+//
 // The sequence depends only on the seed: the monkey is driven by a posted event that arrives
-// once per round of message processing, never by the clock. A failure prints the seed, the
-// number of actions and the last actions done, which reproduce it.
+// once per round of message processing, and the window's clock moves by a fixed time with each
+// round, never by the machine's clock, so paced runs too go the same way everywhere. A failure
+// prints the seed, the number of actions and the last actions done, which reproduce it.
 
 #include "Unit1.h"
+#include "controller/control_table.h"
+#include "controller/front_end.h"
+#include "language.h"
 #include "model/catalogue.h"
 #include "model/textform.h"
 
@@ -28,6 +40,7 @@
 #include <QGraphicsView>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -41,6 +54,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -98,6 +112,14 @@ void onSanitizerDeath()
 // ---------------------------------------------------------------------------------------------
 
 const QEvent::Type kTick = static_cast<QEvent::Type>(QEvent::User + 17);
+// How far the window's clock moves with each round of events (a step every 4 rounds at
+// "langsam", every 1.6 at "normal", two in most rounds at "schnell") and whenever it is read (a
+// wait for a step's time reads it again and again: it must end where no round comes).
+constexpr controller::Micros kRoundTime = 5000;
+constexpr controller::Micros kReadTime = 100;
+
+// Every control aimed at and every other kind of action done, over all seeds.
+std::set<std::string> g_reached;
 
 std::string str(const QString& s) { return s.toStdString(); }
 
@@ -108,50 +130,110 @@ std::string pointText(QPoint p)
     return text;
 }
 
+using controller::Control;
+
+// How often the monkey aims at a control, by its role; every other control of the table that
+// raises an event (one added later, too) gets kDefaultWeight. START is weighted further by how
+// deep runs are nested already, so that nesting stays bounded.
+constexpr int kDefaultWeight = 2;
+const std::map<Control, int> kWeights{{Control::Start, 18},
+                                      {Control::Pause, 6},
+                                      {Control::Resume, 6},
+                                      {Control::Step, 3},
+                                      {Control::Back, 3},
+                                      {Control::ClearAll, 3},
+                                      {Control::End, 1},
+                                      {Control::CloseInformation, 5},
+                                      {Control::CloseTip, 3},
+                                      {Control::CloseSources, 3},
+                                      {Control::ShowMeasured, 3},
+                                      {Control::LimbDarkening, 3},
+                                      {Control::RotationSpeed, 5},
+                                      {Control::PlanetSize, 5},
+                                      {Control::ImpactParameter, 3},
+                                      {Control::SpinOrbitAngle, 3},
+                                      {Control::PuzzleNumber, 3},
+                                      {Control::Example1, 1},
+                                      {Control::Example2, 1},
+                                      {Control::Example3, 1},
+                                      {Control::Example4, 1},
+                                      {Control::Example5, 1},
+                                      {Control::Example6, 1},
+                                      {Control::Example7, 1},
+                                      {Control::Example8, 1},
+                                      {Control::Example9, 1},
+                                      {Control::Example10, 1},
+                                      {Control::TempoSlow, 1},
+                                      {Control::TempoNormal, 1},
+                                      {Control::TempoFast, 1},
+                                      {Control::TempoAtOnce, 2}};
+
 struct Target {
+    Control control;
     const char* name; // the control's name in the layout
-    const char* what; // what the user sees on it
+    std::string what; // its role
+    controller::ControlEvent event;
+    controller::ControlKind kind;
     int weight;
 };
 
-// The controls a user clicks, and how often the monkey aims at each. START is weighted further
-// by how deep runs are nested already, so that nesting stays bounded.
-const std::array<Target, 28> kTargets{{
-    {"Button3", "START", 12},
-    {"Button6", "Pause", 6},
-    {"Button7", "Weiter", 6},
-    {"Button16", "Schritt", 3},
-    {"Button8", "zurück", 3},
-    {"Button4", "Löschen", 3},
-    {"Button2", "ENDE", 1},
-    {"Button1", "X curve", 2},
-    {"Button5", "Info", 2},
-    {"Button9", "Infobox schließen", 5},
-    {"Button12", "Tipp", 2},
-    {"Button14", "X tip", 3},
-    {"Button13", "Quellen", 2},
-    {"Button15", "X sources", 3},
-    {"Button10", "Messwerte", 3},
-    {"Button11", "X measured", 2},
-    {"CheckBox1", "Randverdunkelung (limb darkening)", 3},
-    {"RadioButton1", "HD 189733 b", 1},
-    {"RadioButton2", "XO-3 b", 1},
-    {"RadioButton3", "WASP 79 b", 1},
-    {"RadioButton4", "WASP 3 b", 1},
-    {"RadioButton5", "WASP 8 b", 1},
-    {"RadioButton6", "HAT-P-18 b", 1},
-    {"RadioButton7", "WASP 17 b", 1},
-    {"RadioButton8", "XO-4b", 1},
-    {"RadioButton9", "HAT-P-3", 1},
-    {"RadioButton10", "HAT-P-14 b", 1},
-    {"Button17", "Vollbild", 2},
-}};
+// Every control of the table that raises an event.
+std::vector<Target> targets()
+{
+    std::vector<Target> list;
+    for (const controller::ControlEntry& e : controller::kControlTable) {
+        if (e.event == controller::ControlEvent::None)
+            continue;
+        const auto w = kWeights.find(e.control);
+        list.push_back({e.control, e.name.data(), std::string(e.role), e.event, e.kind,
+                        w == kWeights.end() ? kDefaultWeight : w->second});
+    }
+    return list;
+}
+const std::vector<Target> kTargets = targets();
+
+// What the monkey types into a field before Enter: numbers in both forms, at and beyond the
+// ranges' edges, published lambdas, puzzle numbers, and what is no number at all.
+const std::array<const char*, 30> kTyped{{"0,5",
+                                          "0.5",
+                                          "0",
+                                          "1,2",
+                                          "1,21",
+                                          "-0,1",
+                                          "30",
+                                          "-46,7",
+                                          "-180",
+                                          "180",
+                                          "359,9",
+                                          "360",
+                                          "360,1",
+                                          "-181",
+                                          "17",
+                                          "4711",
+                                          "9999",
+                                          "10000",
+                                          "",
+                                          "   ",
+                                          "abc",
+                                          "0,5,1",
+                                          "1e-1",
+                                          "30°",
+                                          "\u2212"
+                                          "30",
+                                          "\uFF11\uFF12",
+                                          "99999999999999999999",
+                                          "+0,3",
+                                          ",",
+                                          "-"}};
+// The way the window changes a language: its link on the information page.
+const std::array<const char*, 2> kLanguages{{"de", "en"}};
 
 struct Options {
     std::vector<std::uint64_t> seeds{1};
     int count = 1000;
     int minRuns = 0;
     bool trace = false;
+    bool allControls = false; // fail if a control of the table was never aimed at
 };
 
 struct Totals {
@@ -173,6 +255,8 @@ class Monkey : public QObject
 
   protected:
     bool event(QEvent* event) override;
+    // Notes the language the window was last told of: its numbers are in that one's form.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // random numbers: one generator, used only when an action is chosen or made
@@ -189,7 +273,11 @@ class Monkey : public QObject
     void windDownStep();
     void doClick(const Target& target);
     bool inSight(const Target& target) const;
-    void doSlider();
+    void doSlider(const Target& target);
+    void doType(const Target& target);
+    void doLanguage();
+    void doCurveMenu();
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
     void doViewPress();
     void doMove();
     void doRelease();
@@ -219,7 +307,7 @@ class Monkey : public QObject
         if (!ok)
             fail(what);
     }
-    bool wellFormedNumber(const QString& text) const;
+    bool wellFormedNumber(const QString& text) const; // in the window's language
 
     std::uint64_t m_seed;
     Options m_options;
@@ -228,6 +316,7 @@ class Monkey : public QObject
     // a seed draws stay the same whatever is answered.
     std::mt19937_64 m_answers;
     QLocale m_locale;
+    QLocale m_windowNumbers; // the form of numbers of the language the window was last told of
 
     std::unique_ptr<TForm1> m_form;
     bool m_ended = false;         // programEndRequested has come for this window
@@ -244,6 +333,9 @@ class Monkey : public QObject
     QPoint m_lastPress{600, 400};
     ulong m_timestamp = 1000;
     std::uint64_t m_digest = 1469598103934665603ull;
+    controller::Micros m_time = 0; // the window's clock: it moves with each round of events
+    QTemporaryDir m_saveDir;       // where the file dialogs' answers point
+    int m_saves = 0;
 
     Totals m_totals;
     std::map<std::string, long> m_coverage;
@@ -252,12 +344,11 @@ class Monkey : public QObject
 };
 
 Monkey::Monkey(std::uint64_t seed, const Options& options)
-    : m_seed(seed), m_options(options), m_rng(seed), m_answers(seed ^ 0x5eedULL),
-      // Odd seeds see a German desktop (decimal comma), even ones an English one (point).
-      m_locale(seed % 2 ? QLocale(QLocale::German, QLocale::Germany)
-                        : QLocale(QLocale::English, QLocale::UnitedStates))
+    : m_seed(seed), m_options(options), m_rng(seed), m_answers(seed ^ 0x5eedULL)
 {
-    QLocale::setDefault(m_locale);
+    // Odd seeds start in German (decimal comma), even ones in English (point).
+    language::apply(QString::fromLatin1(kLanguages[seed % 2 ? 0 : 1]));
+    m_locale = QLocale();
     std::snprintf(g_header, kLineSize,
                   "veltrano-soak --seed %llu --count %d  (locale %s; rerun with --trace to see "
                   "every action)",
@@ -309,11 +400,24 @@ void Monkey::buildWindow()
     ++m_totals.windows;
     Ui::TForm1& ui = m_form->ui;
     // A message (a refused typed value, a save refused) is counted, not shown as a modal box that
-    // nobody here would close.
+    // nobody here would close; the file dialog is answered at once: cancelled, a new name with
+    // or without its extension, a folder, or a name in a folder that does not exist.
     m_form->showWarning = [this](const QString&) { ++m_coverage["messages"]; };
-    // The question before unsaved runs are lost gets an answer drawn here (saving meets a
-    // cancelled file dialog and keeps the window); the last window is let go.
-    m_form->chooseSaveFile = [](const QString&, const QString&) { return QString(); };
+    m_form->chooseSaveFile = [this](const QString&, const QString&) {
+        const QString name = m_saveDir.filePath(QStringLiteral("k%1").arg(++m_saves));
+        const int answer = below(6);
+        ++m_coverage["files asked for"];
+        return answer == 0   ? QString()
+               : answer == 1 ? name
+               : answer == 2 ? m_saveDir.path()
+               : answer == 3 ? m_saveDir.filePath(QStringLiteral("none/k.png"))
+                             : name + QStringLiteral(".png");
+    };
+    m_form->clock = [this] { return m_time += kReadTime; };
+    m_windowNumbers = QLocale();
+    m_form->installEventFilter(this);
+    // The question before unsaved runs are lost and the one before a file is replaced get
+    // answers drawn apart, so that the actions a seed draws stay the same whatever is answered.
     m_form->askUnsavedCurves = [this] {
         using controller::UnsavedAnswer;
         const UnsavedAnswer answer =
@@ -324,6 +428,10 @@ void Monkey::buildWindow()
                                                 : "cancel"));
         ++m_coverage["questions before unsaved runs are lost"];
         return answer;
+    };
+    m_form->confirmOverwrite = [this](const QString&) {
+        ++m_coverage["questions before a file is replaced"];
+        return m_answers() % 2 == 0;
     };
 
     // START: "released" comes just before the click handler runs, "clicked" reaches this
@@ -426,11 +534,21 @@ void Monkey::clickAt(QPoint at)
 // ---------------------------------------------------------------------------------------------
 // The driver: one posted event per round of message processing
 
+// A new language reaches the window by an event posted to it; until then its numbers stand in
+// the old language's form.
+bool Monkey::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form.get() && event->type() == QEvent::LanguageChange)
+        m_windowNumbers = QLocale();
+    return QObject::eventFilter(watched, event);
+}
+
 bool Monkey::event(QEvent* event)
 {
     if (event->type() != kTick)
         return QObject::event(event);
     QCoreApplication::postEvent(this, new QEvent(kTick)); // the next round's
+    m_time += kRoundTime;
     // Act only inside the window's own message processing, that is while an action of ours is
     // being handled; never between the halves of our own press on a scroll bar, where the
     // scroll bar's repeat timer would make the outcome depend on the clock.
@@ -492,15 +610,19 @@ void Monkey::act(const char* context)
     const int runs = m_form->behaviour.runDepth();
     m_deepestRun = std::max(m_deepestRun, runs);
 
-    // Weights of the kinds of action.
-    int startWeight = runs >= 4 ? 0 : kTargets[0].weight * 2 / (1 + 2 * runs);
-    int clickWeight = startWeight;
-    for (std::size_t i = 1; i < kTargets.size(); ++i)
-        clickWeight += kTargets[i].weight;
-    const int sliderWeight = 10, pressWeight = 9, moveWeight = 12,
-              releaseWeight = m_buttons ? 8 : 0, keyWeight = 3, closeWeight = 1;
-    int r = below(clickWeight + sliderWeight + pressWeight + moveWeight + releaseWeight +
-                  keyWeight + closeWeight);
+    // Weights of the kinds of action: a control of the table, the star view's mouse, the keys,
+    // the title bar's close, the language switch and the curve panel's menu.
+    const int startWeight = runs >= 4 ? 0 : kWeights.at(Control::Start) * 2 / (1 + 2 * runs);
+    const auto weightOf = [&](const Target& t) {
+        return t.control == Control::Start ? startWeight : t.weight;
+    };
+    int clickWeight = 0;
+    for (const Target& t : kTargets)
+        clickWeight += weightOf(t);
+    const int pressWeight = 9, moveWeight = 12, releaseWeight = m_buttons ? 8 : 0, keyWeight = 3,
+              closeWeight = 1, languageWeight = 1, menuWeight = 3;
+    int r = below(clickWeight + pressWeight + moveWeight + releaseWeight + keyWeight + closeWeight +
+                  languageWeight + menuWeight);
 
     if (r < clickWeight) {
         // A user mostly aims at what can be seen: a control that nothing covers. Now and then
@@ -508,14 +630,13 @@ void Monkey::act(const char* context)
         const bool blind = chance(5);
         std::vector<const Target*> candidates;
         std::vector<int> weights;
-        for (std::size_t i = 0; i < kTargets.size(); ++i) {
-            const int weight = i == 0 ? startWeight : kTargets[i].weight;
-            if (weight > 0 && (blind || inSight(kTargets[i])))
-                candidates.push_back(&kTargets[i]), weights.push_back(weight);
-        }
+        for (const Target& t : kTargets)
+            if (weightOf(t) > 0 && (blind || inSight(t)))
+                candidates.push_back(&t), weights.push_back(weightOf(t));
         if (candidates.empty()) // nothing to aim at: a blind click
-            for (std::size_t i = 1; i < kTargets.size(); ++i)
-                candidates.push_back(&kTargets[i]), weights.push_back(kTargets[i].weight);
+            for (const Target& t : kTargets)
+                if (weightOf(t) > 0)
+                    candidates.push_back(&t), weights.push_back(weightOf(t));
         int total = 0;
         for (int w : weights)
             total += w;
@@ -523,10 +644,15 @@ void Monkey::act(const char* context)
         std::size_t k = 0;
         while (pick >= weights[k])
             pick -= weights[k++];
-        doClick(*candidates[k]);
-    } else if ((r -= clickWeight) < sliderWeight)
-        doSlider();
-    else if ((r -= sliderWeight) < pressWeight)
+        const Target& target = *candidates[k];
+        g_reached.insert(target.name);
+        if (target.kind == controller::ControlKind::ScrollBar)
+            doSlider(target);
+        else if (target.event == controller::ControlEvent::Enter)
+            doType(target);
+        else
+            doClick(target);
+    } else if ((r -= clickWeight) < pressWeight)
         doViewPress();
     else if ((r -= pressWeight) < moveWeight)
         doMove();
@@ -534,8 +660,12 @@ void Monkey::act(const char* context)
         doRelease();
     else if ((r -= releaseWeight) < keyWeight)
         doKey();
-    else
+    else if ((r -= keyWeight) < closeWeight)
         doClose();
+    else if ((r -= closeWeight) < languageWeight)
+        doLanguage();
+    else
+        doCurveMenu();
 
     --m_actionDepth;
     if (!m_ended)
@@ -581,9 +711,9 @@ void Monkey::doClick(const Target& target)
 
 // A click with the left button (arrow, page or thumb), a click with the middle button (jumps
 // to the point), or a drag of the thumb from one point to another.
-void Monkey::doSlider()
+void Monkey::doSlider(const Target& target)
 {
-    QScrollBar* bar = chance(2) ? m_form->ui.ScrollBar1 : m_form->ui.ScrollBar2;
+    QScrollBar* bar = static_cast<QScrollBar*>(control(target.name));
     const int y = bar->height() / 2;
     const QPoint from = pointOver(bar, QPoint(between(0, bar->width() - 1), y));
     const QPoint to = pointOver(bar, QPoint(between(-20, bar->width() + 20), y));
@@ -604,6 +734,86 @@ void Monkey::doSlider()
     if (!m_ended)
         mouse(QEvent::MouseButtonRelease, button, drag ? to : from);
     m_holdingSlider = false;
+}
+
+void Monkey::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QWindow* window = m_form->windowHandle();
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    if (!m_ended)
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+}
+
+// A click into the field, everything in it selected (Ctrl+A), a text from the table typed key
+// by key, then Enter; the keys go wherever the focus is, as a user's do when the click landed
+// elsewhere.
+void Monkey::doType(const Target& target)
+{
+    const QString typed =
+        QString::fromUtf8(kTyped[static_cast<std::size_t>(below(int(kTyped.size())))]);
+    const QWidget* w = control(target.name);
+    const QPoint at = centreOf(w);
+    log(std::string("type \"") + str(typed) + "\" and Enter into " + target.name + " (" +
+        target.what + ")" + (inSight(target) ? "" : " (not in sight)"));
+    ++m_coverage[std::string("typed into ") + target.what];
+    clickAt(at);
+    if (m_ended)
+        return;
+    key(Qt::Key_A, Qt::ControlModifier, QString());
+    for (const QChar ch : typed) {
+        if (m_ended)
+            return;
+        const char latin = ch.toLatin1();
+        const bool plain = latin >= 'a' && latin <= 'z';
+        key(plain                 ? static_cast<Qt::Key>(Qt::Key_A + (latin - 'a'))
+            : ch.unicode() < 0x7f ? static_cast<Qt::Key>(ch.unicode())
+                                  : Qt::Key_unknown,
+            Qt::NoModifier, QString(ch));
+    }
+    if (!m_ended)
+        key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
+
+// "Deutsch | English" on the information page: a link per language not in force. The label
+// reports a link as a click on it does; where the page is closed, it cannot be reached.
+void Monkey::doLanguage()
+{
+    QLabel* languages = m_form->ui.LanguageSwitch;
+    const QString code = QString::fromLatin1(kLanguages[static_cast<std::size_t>(below(2))]);
+    if (!languages->isVisible() || code == language::current()) {
+        log("language switch: out of reach or " + str(code) + " in force already");
+        return;
+    }
+    log("language switch to " + str(code));
+    ++m_coverage["language switches"];
+    g_reached.insert("language switch");
+    Q_EMIT languages->linkActivated(code);
+    // The windows hear of it by events posted to them; until they come, the numbers stand in
+    // the old language's form. They come in the next round of events, before any other input.
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        QCoreApplication::sendPostedEvents(window, QEvent::LanguageChange);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QCoreApplication::sendPostedEvents(widget, QEvent::LanguageChange);
+}
+
+// An entry of the curve panel's menu, as after a right click on the panel; a right click that
+// lands on something else opens no menu.
+void Monkey::doCurveMenu()
+{
+    const auto entry =
+        static_cast<controller::CurveMenuEntry>(below(int(controller::kCurveMenuSize)));
+    QWidget* panel = m_form->ui.PaintBox2;
+    const bool reached = m_form->scaledView()
+                             ? m_form->ui.ClientArea->childAt(panel->mapTo(
+                                   m_form->ui.ClientArea, panel->rect().center())) == panel
+                             : m_form->childAt(centreOf(panel)) == panel;
+    log(std::string("curve menu: ") + controller::curveMenuText(entry) +
+        (reached ? "" : " (the panel is covered: no menu)"));
+    if (!reached)
+        return;
+    ++m_coverage[std::string("curve menu: ") + controller::curveMenuText(entry)];
+    g_reached.insert(std::string("curve menu entry ") + std::to_string(static_cast<int>(entry)));
+    controller::chooseCurveMenuEntry(m_form->behaviour, entry);
 }
 
 // A press on the star view, around it, or on the marker, with any of the three buttons; mostly
@@ -704,7 +914,7 @@ void Monkey::doKey()
         const char* text;
         const char* name;
     };
-    static const std::array<K, 13> keys{{{Qt::Key_Space, " ", "Space"},
+    static const std::array<K, 14> keys{{{Qt::Key_Space, " ", "Space"},
                                          {Qt::Key_Return, "\r", "Return"},
                                          {Qt::Key_Tab, "\t", "Tab"},
                                          {Qt::Key_Left, "", "Left"},
@@ -716,7 +926,8 @@ void Monkey::doKey()
                                          {Qt::Key_P, "p", "P"},
                                          {Qt::Key_S, "s", "S"},
                                          {Qt::Key_Plus, "+", "+"},
-                                         {Qt::Key_Minus, "-", "-"}}};
+                                         {Qt::Key_Minus, "-", "-"},
+                                         {Qt::Key_S, "", "Ctrl+S"}}};
     const K& k = keys[static_cast<std::size_t>(below(int(keys.size())))];
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus == m_form->scaledView()) // full screen: the focus inside the scaled view
@@ -724,11 +935,10 @@ void Monkey::doKey()
     log(std::string("key ") + k.name + " on " + (focus ? str(focus->objectName()) : "nothing"));
     if (k.key == Qt::Key_F11 || k.key == Qt::Key_Escape)
         ++m_coverage[m_form->scaledView() ? "keys in full screen" : "keys in the window"];
-    QWindow* window = m_form->windowHandle();
-    qt_handleKeyEvent(window, QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
-    if (!m_ended)
-        qt_handleKeyEvent(window, QEvent::KeyRelease, k.key, Qt::NoModifier,
-                          QString::fromLatin1(k.text));
+    const bool control = k.name[0] == 'C';
+    if (control)
+        ++m_coverage["Ctrl+S"];
+    key(k.key, control ? Qt::ControlModifier : Qt::NoModifier, QString::fromLatin1(k.text));
 }
 
 void Monkey::doClose()
@@ -747,7 +957,7 @@ bool Monkey::wellFormedNumber(const QString& text) const
 {
     if (text == QString::fromLatin1(model::kBlankField.data(), model::kBlankField.size()))
         return true;
-    const QString sep = QRegularExpression::escape(m_locale.decimalPoint());
+    const QString sep = QRegularExpression::escape(m_windowNumbers.decimalPoint());
     static const QString digits = QStringLiteral("[0-9]+");
     const QRegularExpression form(QStringLiteral("^") + digits + "(" + sep + digits + ")?$");
     return form.match(text).hasMatch();
@@ -782,12 +992,18 @@ void Monkey::check(const char* when)
                std::to_string(marker.height()) + " for radius " + std::to_string(s.PlanetRadius) +
                at);
 
-    const QString b = ui.Edit1->text(), lambda = ui.Edit2->text();
-    expect(wellFormedNumber(b), "Edit1 shows \"" + str(b) + "\"" + at);
-    expect(wellFormedNumber(lambda), "Edit2 shows \"" + str(lambda) + "\"" + at);
-    const QString blank = QString::fromLatin1(model::kBlankField.data(), model::kBlankField.size());
-    expect((b == blank) == (lambda == blank),
-           "only one of Edit1 \"" + str(b) + "\" and Edit2 \"" + str(lambda) + "\" is blank" + at);
+    // What the program wrote into b and lambda; a field the user is typing in holds what he typed
+    // until Enter or Escape.
+    if (!ui.Edit1->isModified() && !ui.Edit2->isModified()) {
+        const QString b = ui.Edit1->text(), lambda = ui.Edit2->text();
+        expect(wellFormedNumber(b), "Edit1 shows \"" + str(b) + "\"" + at);
+        expect(wellFormedNumber(lambda), "Edit2 shows \"" + str(lambda) + "\"" + at);
+        const QString blank =
+            QString::fromLatin1(model::kBlankField.data(), model::kBlankField.size());
+        expect((b == blank) == (lambda == blank), "only one of Edit1 \"" + str(b) +
+                                                      "\" and Edit2 \"" + str(lambda) +
+                                                      "\" is blank" + at);
+    }
 
     // Runs nest only inside START clicks; a START clicked in full screen starts its run once
     // the scaled view has handled the click, so its run may outlast the click.
@@ -883,6 +1099,8 @@ bool parse(int argc, char** argv, Options& o)
             o.minRuns = std::stoi(argv[++i]);
         else if (a == "--trace")
             o.trace = true;
+        else if (a == "--all-controls")
+            o.allControls = true;
         else
             return false;
     }
@@ -897,7 +1115,7 @@ int main(int argc, char** argv)
     try {
         if (!parse(argc, argv, options)) {
             std::fprintf(stderr, "usage: veltrano-soak [--seed N | --seeds N,N,...] [--count "
-                                 "ACTIONS] [--min-runs N] [--trace]\n");
+                                 "ACTIONS] [--min-runs N] [--all-controls] [--trace]\n");
             return 2;
         }
     } catch (const std::exception&) {
@@ -930,6 +1148,26 @@ int main(int argc, char** argv)
     }
     std::printf("all seeds: %ld actions, %ld runs started, %ld steps, %ld windows\n", all.actions,
                 all.runs, all.steps, all.windows);
+    if (options.allControls) {
+        std::vector<std::string> missed;
+        for (const Target& t : kTargets)
+            if (!g_reached.count(t.name))
+                missed.push_back(t.name + (" (" + t.what + ")"));
+        if (!g_reached.count("language switch"))
+            missed.emplace_back("the language switch");
+        for (std::size_t i = 0; i < controller::kCurveMenuSize; ++i)
+            if (!g_reached.count("curve menu entry " + std::to_string(i)))
+                missed.push_back(
+                    std::string("the curve menu's \"") +
+                    controller::curveMenuText(static_cast<controller::CurveMenuEntry>(i)) + "\"");
+        if (!missed.empty()) {
+            std::fprintf(stderr, "veltrano-soak: never reached:");
+            for (const std::string& m : missed)
+                std::fprintf(stderr, " %s;", m.c_str());
+            std::fprintf(stderr, "\n");
+            return 1;
+        }
+    }
     if (all.runs < options.minRuns) {
         std::fprintf(stderr, "veltrano-soak: only %ld runs started, fewer than %d\n", all.runs,
                      options.minRuns);

@@ -597,6 +597,42 @@ class Page:
         self.until(lambda: not self.shown("Panel11"), what="puzzle left")
         self.assertEqual(self.curve_mismatches({}), [0, []])
 
+    def test_the_puzzles_buttons_during_a_run_end_it_first(self):
+        """Auflösen, Neues Rätsel and Beenden during a run end it first, as on the desktop: the
+        run stops short, counts as no attempt, and a cleared panel keeps nothing of it. λ typed as
+        published (-46,7) shows as the program counts it."""
+        self.open()
+        self.close_information()
+        self.click("Button18")
+        self.until(lambda: self.shown("Panel11"), what="puzzle panel")
+        self.type_into("Edit5", "77")
+        self.type_into("Edit1", "0")
+        self.type_into("Edit2", "-46,7")
+        want = expected("texts", "--typed", "0", "-46,7").rstrip("\n").split("\t")
+        self.assertTrue(want[1].startswith("313,"), want)
+        self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, what="λ as published")
+        text = lambda name: self.js("return document.getElementById(arguments[0]).textContent", name)  # noqa: E731
+        for button in ("Button20", "Button19", "Button21"):
+            before = self.state()["steps"]
+            self.click("Button3")
+            self.until(lambda: self.state()["steps"] >= before + 30, what="a run under way")
+            self.click(button)
+            self.until(lambda: self.js("return VeltranoPage.queue.length") == 0 and self.state()["idle"]
+                       and self.state()["depth"] == 0, what="the run ended by " + button)
+            self.assertLess(self.state()["steps"] - before, 600, button)  # a whole run takes 1000 and more
+            if button == "Button20":  # Auflösen: the solution, no attempt to compare
+                self.assertEqual(text("Label16"), "Lösung: b = 0,82, λ = 328 Grad.")
+                self.assertEqual(text("Label17"), "Noch kein Versuch.")
+                self.assertEqual(text("Label18"), "")
+            elif button == "Button19":  # Neues Rätsel: its target alone on the panel
+                number = self.value("Edit5")
+                self.assertNotEqual(number, "77")
+                target = expected_curve_of("puzzle", number)
+                self.until(lambda: self.curve_mismatches(target)[0] == 0, what="the new target alone")
+            else:  # Beenden: nothing left on the panel
+                self.assertFalse(self.shown("Panel11"))
+                self.until(lambda: self.curve_mismatches({})[0] == 0, what="an empty curve panel")
+
     def test_ende_ends_the_simulation_with_a_notice(self):
         self.open()
         self.close_information()
