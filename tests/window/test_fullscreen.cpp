@@ -1,8 +1,8 @@
 // Full screen on the offscreen platform with a screen of a given size (the test runs once per
 // screen): the factor, the placement, drags at scaled screen points, the star view shown without
-// smoothing and reduced without losing a line, the ways in and out, and the keys. On a screen
-// smaller than the layout the window, maximised or not, shows the whole layout reduced in the
-// same way.
+// smoothing and reduced without losing a line, the frames with all four edges, the ways in and out,
+// and the keys. On a screen smaller than the layout the window, maximised or not, shows the whole
+// layout reduced in the same way.
 
 #include "Unit1.h"
 #include "language.h"
