@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,29 @@ void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& color)
     QPalette palette = widget->palette();
     palette.setColor(role, color); // all colour groups alike: inactive looks like active
     widget->setPalette(palette);
+}
+
+// A rectangle with its outline on the outermost screen pixels of `bounds`, in the painter's pen
+// and brush. Scaled by a factor that is not whole (full screen, the reduced window), a control
+// paints only the screen pixels that its mapped edges round to, and a one-pixel line drawn at its
+// last pixel maps to a point that can lie just beyond them: that edge would be cut off. So the
+// rectangle is drawn on those screen pixels themselves, nudged inwards where an edge maps to a
+// pixel's middle.
+void drawFrame(QPainter& p, const QRect& bounds)
+{
+    const QTransform toScreen = p.deviceTransform();
+    const QRectF mapped = toScreen.mapRect(QRectF(bounds));
+    constexpr double kInwards = 1e-6;
+    const int left = qRound(mapped.left() + kInwards);
+    const int top = qRound(mapped.top() + kInwards);
+    const int right = qRound(mapped.right() - kInwards); // the first pixel beyond
+    const int bottom = qRound(mapped.bottom() - kInwards);
+    if (right <= left || bottom <= top)
+        return;
+    p.save();
+    p.setWorldTransform(toScreen.inverted(), true); // in screen pixels
+    p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    p.restore();
 }
 
 } // namespace
@@ -207,7 +231,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     if (m_shape == Circle)
         p.drawEllipse(figure);
     else
-        p.drawRect(figure);
+        drawFrame(p, rect());
     // The lines of a paint box beneath show through: the path starts visibly at the planet's
     // centre instead of under the marker.
     if (m_linesOver) {

@@ -1,8 +1,8 @@
 // Full screen on the offscreen platform with a screen of a given size (the test runs once per
 // screen): the factor, the placement, drags at scaled screen points, the star view shown without
-// smoothing and reduced without losing a line, the ways in and out, and the keys. On a screen
-// smaller than the layout the window, maximised or not, shows the whole layout reduced in the
-// same way.
+// smoothing and reduced without losing a line, the frames with all four edges, the ways in and out,
+// and the keys. On a screen smaller than the layout the window, maximised or not, shows the whole
+// layout reduced in the same way.
 
 #include "Unit1.h"
 #include "language.h"
@@ -42,6 +42,8 @@ class TestFullScreen : public QObject
     void keysActAsInTheWindow();
     void reducedKeepsEveryLinePixel_data();
     void reducedKeepsEveryLinePixel();
+    void framesShowEveryEdge_data();
+    void framesShowEveryEdge();
 
   private:
     void enter();
@@ -493,6 +495,75 @@ void TestFullScreen::reducedKeepsEveryLinePixel()
             ++checked;
         }
     QVERIFY(checked > 1000);
+}
+
+// The outlined rectangles (the frame around "Randverdunkelung", the white heading boxes) show all
+// four edges at any factor: along the whole length of each edge, within a screen pixel of where
+// the edge maps to, a pixel has the frame's colour. Factor 0 is the screen's own (full screen),
+// -1 the window's own where it shows the layout reduced.
+void TestFullScreen::framesShowEveryEdge_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addRow("window") << -1.0;
+    QTest::addRow("screen") << 0.0;
+    for (const double f : {0.84, 1.03, 1.45, 1.78})
+        QTest::addRow("%g", f) << f;
+}
+
+void TestFullScreen::framesShowEveryEdge()
+{
+    QFETCH(double, factor);
+    if (factor < 0) {
+        if (!scaled())
+            QSKIP("the window holds the layout unscaled");
+    } else {
+        enter();
+        if (factor > 0)
+            m_form->scaledView()->setTransform(QTransform::fromScale(factor, factor));
+    }
+    const std::array<ShapeWidget*, 4> frames{m_form->ui.Shape4, m_form->ui.Shape2,
+                                             m_form->ui.Shape3, m_form->ui.Shape5};
+    for (ShapeWidget* frame : frames) {
+        QGraphicsView* view = m_form->scaledView();
+        const QRectF scene(frame->mapTo(m_form->ui.ClientArea, QPoint(0, 0)), frame->size());
+        view->centerOn(scene.center());
+        QApplication::processEvents();
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRectF r = view->viewportTransform().mapRect(scene);
+        QVERIFY(r.left() >= 0 && r.top() >= 0 && r.right() <= shot.width() &&
+                r.bottom() <= shot.height());
+        const QRgb pen = frame->penColor().rgb();
+        // Whether a pixel of the frame's colour lies across the edge at position `along`.
+        const auto shown = [&](bool vertical, double across, int along) {
+            const int at = static_cast<int>(std::floor(across));
+            for (int c = at - 1; c <= at + 1; ++c) {
+                const QPoint p = vertical ? QPoint(c, along) : QPoint(along, c);
+                if (shot.rect().contains(p) && shot.pixel(p) == pen)
+                    return true;
+            }
+            return false;
+        };
+        const int x0 = static_cast<int>(std::ceil(r.left())) + 2;
+        const int x1 = static_cast<int>(std::floor(r.right())) - 2;
+        const int y0 = static_cast<int>(std::ceil(r.top())) + 2;
+        const int y1 = static_cast<int>(std::floor(r.bottom())) - 2;
+        const struct {
+            const char* name;
+            bool vertical;
+            double across;
+            int from, to;
+        } edges[] = {{"top", false, r.top(), x0, x1},
+                     {"bottom", false, r.bottom() - 1, x0, x1},
+                     {"left", true, r.left(), y0, y1},
+                     {"right", true, r.right() - 1, y0, y1}};
+        for (const auto& edge : edges)
+            for (int along = edge.from; along <= edge.to; ++along)
+                QVERIFY2(shown(edge.vertical, edge.across, along),
+                         qPrintable(QStringLiteral("%1 %2 edge at %3 (factor %4)")
+                                        .arg(frame->objectName(), edge.name)
+                                        .arg(along)
+                                        .arg(m_form->scaleFactor())));
+    }
 }
 
 QTEST_MAIN(TestFullScreen)

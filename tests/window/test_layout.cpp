@@ -101,8 +101,8 @@ const std::vector<Control> kControls = {
     {"Image6", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
     {"Image7", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
     {"Image8", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
-    {"Image9", "PictureWidget", "Panel4", {8, 19, 425, 206}, false, "", 0, false},
-    {"Image10", "PictureWidget", "Panel4", {8, 16, 425, 200}, false, "", 0, false},
+    {"Image9", "PictureWidget", "Panel4", {8, 24, 425, 206}, false, "", 0, false},
+    {"Image10", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
     {"Image11", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
     {"Image12", "PictureWidget", "Panel4", {8, 24, 425, 205}, false, "", 0, false},
     {"Image13", "PictureWidget", "Panel4", {8, 24, 425, 205}, false, "", 0, false},
@@ -587,6 +587,20 @@ void TestLayout::pictures()
     QCOMPARE(fileSize, pictureSize);
     QCOMPARE(picture->picture().size(), pictureSize);
     QCOMPARE(picture->stretch(), stretched);
+    // Shown whole inside its panel's bevel, and clear of the buttons above it ("Messwerte" and
+    // its "X"), which would cover the title, in either language.
+    const QRect panel = picture->parentWidget()->rect();
+    QVERIFY(panel.adjusted(1, 1, -1, -1).contains(picture->geometry()));
+    for (const char* code : {"de", "en"}) {
+        language::apply(QString::fromLatin1(code));
+        QApplication::processEvents();
+        for (const QPushButton* button : {m_stored->ui.Button10, m_stored->ui.Button11})
+            QVERIFY2(!button->geometry().intersects(picture->geometry()),
+                     qPrintable(QStringLiteral("%1 over %2 (%3)")
+                                    .arg(button->text(), control, QString::fromLatin1(code))));
+    }
+    language::apply(QStringLiteral("de"));
+    QApplication::processEvents();
 }
 
 void TestLayout::window()
