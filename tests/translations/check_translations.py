@@ -50,7 +50,9 @@ def script_strings(source):
     return out
 
 
-USER_TEXT = re.compile(r"^[A-ZÄÖÜ„“\"][^<>\[\]{}#=]*\s[^<>\[\]{}#=]*[a-zäöüß]")
+# A text for the user begins with a capital or with a quotation mark before a word (a string that
+# closes a quotation, as in a font list '", Arial, sans-serif', is not one).
+USER_TEXT = re.compile(r"^(?:[A-ZÄÖÜ]|[„“\"][A-Za-zÄÖÜäöü])[^<>\[\]{}#=]*\s[^<>\[\]{}#=]*[a-zäöüß]")
 
 
 def unmarked_page_texts(root, known):
