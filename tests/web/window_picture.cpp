@@ -29,6 +29,9 @@ int main(int argc, char** argv)
     }
     language::apply(QStringLiteral("de"));
     TForm1 form(controller::Tempo::Sofort);
+    // Large enough for the layout unscaled (the offscreen screen is smaller), as the window's
+    // tests show it.
+    form.resize(1200, 800);
     form.show();
     QCoreApplication::processEvents();
     controller::Window& w = form.behaviour;
