@@ -14,11 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -241,14 +241,19 @@ TEST(Comparison, CaptionsCountLambdaAsTheInformationPageSays)
     }
 
     const std::string page = pages::kInformationRight;
-    const std::regex example("XO-4b: (\\d+)° im Programm, veröffentlicht −(\\d+),(\\d)°");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(page, m, example));
+    // Read with sscanf: std::regex trips g++ 12's maybe-uninitialized warning in the sanitizer
+    // build.
+    const std::string lead = "XO-4b: ";
+    const std::size_t at = page.find(lead);
+    ASSERT_NE(at, std::string::npos);
+    int program = 0, whole = 0, tenth = 0;
+    ASSERT_EQ(std::sscanf(page.c_str() + at + lead.size(),
+                          "%d° im Programm, veröffentlicht −%d,%d°", &program, &whole, &tenth),
+              3);
     const model::CatalogueEntry* xo4 = model::findByCaption("XO-4b");
     ASSERT_NE(xo4, nullptr);
-    EXPECT_EQ(std::stod(m[1].str()), xo4->lambdaDeg);
-    EXPECT_EQ(-(std::stod(m[2].str()) + std::stod(m[3].str()) / 10),
-              xo4->published->lambdaDeg.value);
+    EXPECT_EQ(program, xo4->lambdaDeg);
+    EXPECT_EQ(-(whole + tenth / 10.0), xo4->published->lambdaDeg.value);
     EXPECT_NE(page.find("meist von −180° bis 180°"), std::string::npos)
         << "HAT-P-14 b is published as 189.1°";
 }
