@@ -86,25 +86,25 @@ std::string number(double v)
     return text;
 }
 
-std::string json(Colour c)
-{
-    return "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a) + "]";
-}
-
-std::string json(Box b)
-{
-    return "[" + number(b.x) + "," + number(b.y) + "," + number(b.width) + "," + number(b.height) +
-           "]";
-}
-
+// A JSON array of numbers.
 std::string json(const std::vector<double>& values)
 {
     std::string out = "[";
-    for (const double v : values)
-        out += (out.size() > 1 ? "," : "") + number(v);
-    return out + "]";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += number(values[i]);
+    }
+    out += ']';
+    return out;
 }
+
+std::string json(Colour c)
+{
+    return json(std::vector<double>{double(c.r), double(c.g), double(c.b), double(c.a)});
+}
+
+std::string json(Box b) { return json(std::vector<double>{b.x, b.y, b.width, b.height}); }
 
 const char* kindName(ShapeKind kind)
 {
@@ -129,9 +129,14 @@ int alignNumber(Align a) { return static_cast<int>(a); }
 
 std::string json(const Shape& s)
 {
-    std::string out = "{\"kind\":\"" + std::string(kindName(s.kind)) + "\"";
+    std::string out = "{\"kind\":\"";
+    out += kindName(s.kind);
+    out += '"';
     const auto field = [&out](const char* name, const std::string& value) {
-        out += ",\"" + std::string(name) + "\":" + value;
+        out += ",\"";
+        out += name;
+        out += "\":";
+        out += value;
     };
     switch (s.kind) {
     case ShapeKind::Fill:
@@ -181,15 +186,20 @@ std::string json(const Shape& s)
 
 std::string toJson(const PictureDescription& picture)
 {
-    std::string out = "{\"width\":" + std::to_string(picture.width) +
-                      ",\"height\":" + std::to_string(picture.height) +
-                      ",\"face\":" + model::jsonQuoted(picture.face) + ",\"shapes\":[";
-    bool first = true;
-    for (const Shape& s : picture.shapes) {
-        out += (first ? "" : ",") + json(s);
-        first = false;
+    std::string out = "{\"width\":";
+    out += std::to_string(picture.width);
+    out += ",\"height\":";
+    out += std::to_string(picture.height);
+    out += ",\"face\":";
+    out += model::jsonQuoted(picture.face);
+    out += ",\"shapes\":[";
+    for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += json(picture.shapes[i]);
     }
-    return out + "]}";
+    out += "]}";
+    return out;
 }
 
 } // namespace controller
