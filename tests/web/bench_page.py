@@ -125,7 +125,7 @@ def bench(name, web_dir, label=None):
             cpu0, wall0 = cpu_seconds(processes), time.monotonic()
             e.click("Button3")
             time.sleep(nominal * 0.98)  # the browser alone: no driver's calls during the run
-            until(lambda: state()["idle"] and state()["steps"] >= before + STEPS, poll=0.05)
+            until(lambda: (lambda s: s["idle"] and s["steps"] >= before + STEPS)(state()), poll=0.05)
             wall = time.monotonic() - wall0
             cpu = cpu_seconds(processes) - cpu0
             times = e.js("const t = VeltranoPage.stepTimes; VeltranoPage.stepTimes = null; return t;")
@@ -146,7 +146,7 @@ def bench(name, web_dir, label=None):
         for i in range(3):
             before = state()["steps"]
             e.click("Button3")
-            until(lambda: state()["idle"] and state()["steps"] >= before + STEPS)
+            until(lambda: (lambda s: s["idle"] and s["steps"] >= before + STEPS)(state()))
             run_ms.append(state()["runMs"])
             e.click("Button4")
         print("  run at sofort %6.0f ms (median of 3)" % statistics.median(run_ms))

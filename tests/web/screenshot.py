@@ -20,12 +20,12 @@ def main():
     try:
         chromium.open(engines.page_url(web_dir), 1121, 745)
         state = lambda: d.execute_script("return VeltranoPage.state")  # noqa: E731
-        while not (state()["ready"] and state()["idle"]):
+        while not (lambda s: s["ready"] and s["idle"])(state()):
             time.sleep(0.02)
         for name in ("Button9", "RadioButton14", "RadioButton7", "Button10", "Button3"):
             d.find_element("id", name).click()
             time.sleep(0.3)
-        while not (state()["idle"] and state()["steps"] > 0):
+        while not (lambda s: s["idle"] and s["steps"] > 0)(state()):
             time.sleep(0.02)
         time.sleep(0.3)
         shot = d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})

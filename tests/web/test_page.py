@@ -256,7 +256,12 @@ class Page:
         self.until(lambda: not self.shown("Panel3"), what="information page closed")
 
     def run_to_end(self, steps_before=0):
-        self.until(lambda: self.state()["idle"] and self.state()["steps"] > steps_before, what="run to end")
+        # One reading of the state: read twice, "idle" could come from before the run began and
+        # the count from the run under way.
+        def ended():
+            s = self.state()
+            return s["idle"] and s["steps"] > steps_before
+        self.until(ended, what="run to end")
 
     def curve_mismatches(self, pixels):
         """Pixels of the curve layer (PaintBox2) that differ from the expected ones; none drawn
