@@ -3,12 +3,12 @@
 // model, and XO-3 b's live curve against its 39 measured points. Prints figures, checks nothing.
 
 #include "model/catalogue.h"
+#include "model/comparison.h"
+#include "model/livecurve.h"
 #include "model/picture.h"
+#include "model/planetdata.h"
 #include "model/scales.h"
-#include "tools/comparison.h"
-#include "tools/livecurve.h"
-#include "tools/planetdata.h"
-#include "tools/swingmodel.h"
+#include "model/swingmodel.h"
 
 #include <cmath>
 #include <cstdio>

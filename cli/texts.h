@@ -1,9 +1,9 @@
 #pragma once
 // The texts of veltrano-curve, in German and marked for translation as the window's are
-// (controller/texts.h): the translation files (translations/*.ts) hold them in the context
+// (model/text_mark.h): the translation files (translations/*.ts) hold them in the context
 // "veltrano_curve", and the build makes a table of their translations for the program.
 
-#include "controller/texts.h"
+#include "model/text_mark.h"
 
 namespace veltrano_curve
 {

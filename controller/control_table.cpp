@@ -6,21 +6,12 @@
 namespace controller
 {
 
-namespace
+Control radioButton(int n)
 {
-
-Control numbered(const char* prefix, int n)
-{
-    const std::optional<Control> found = findControl(prefix + std::to_string(n));
+    const std::optional<Control> found = findControl("RadioButton" + std::to_string(n));
     if (!found)
-        std::abort(); // the catalogue names a control the table does not have
+        std::abort(); // a number the table has no radio button for
     return *found;
 }
-
-} // namespace
-
-Control radioButton(int n) { return numbered("RadioButton", n); }
-
-Control image(int n) { return numbered("Image", n); }
 
 } // namespace controller

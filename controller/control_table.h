@@ -71,8 +71,8 @@ enum class ControlEvent { None, Click, Change, Enter };
     X(Image3,        Image,       StarView,           None,     None) \
     X(Image4,        Image,       Measured(4),        None,     None)  /* measured-data pictures, */ \
     X(Image5,        Image,       Measured(5),        None,     None)  /* which example each one */ \
-    X(Image6,        Image,       Measured(6),        None,     None)  /* belongs to is in the */ \
-    X(Image7,        Image,       Measured(7),        None,     None)  /* catalogue */ \
+    X(Image6,        Image,       Measured(6),        None,     None)  /* belongs to is in */ \
+    X(Image7,        Image,       Measured(7),        None,     None)  /* controller/examples.h */ \
     X(Image8,        Image,       Measured(8),        None,     None) \
     X(Image9,        Image,       Measured(9),        None,     None) \
     X(Image10,       Image,       Measured(10),       None,     None) \
@@ -193,8 +193,7 @@ constexpr int groupIndex(Control control)
     return -1;
 }
 
-// RadioButtonN and ImageN by the number in their layout name, as the catalogue gives them.
+// RadioButtonN by the number in its layout name (the page's tests name an example's button so).
 Control radioButton(int n);
-Control image(int n);
 
 } // namespace controller

@@ -6,10 +6,6 @@
 
 #include "model/text_mark.h"
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
 namespace controller
 {
 
@@ -26,23 +22,8 @@ inline constexpr const char* kNothingToSave =
     VELTRANO_TEXT("Das Kurvenfeld enthält noch keine Kurve; es wurde nichts gespeichert. START "
                   "zeichnet eine.");
 
-// A translated text with its placeholders %1 … %9 replaced by the arguments, in one pass (an
-// argument that holds "%2" stays as it is).
-inline std::string fill(std::string_view text, std::initializer_list<std::string_view> args)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        const auto index = static_cast<std::size_t>(next - '1');
-        if (text[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
-            out += *(args.begin() + index);
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+// Fills in a translated text's placeholders (%1 … %9).
+using model::texts::fill;
 
 } // namespace texts
 

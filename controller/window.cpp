@@ -1,5 +1,6 @@
 #include "controller/window.h"
 
+#include "controller/examples.h"
 #include "controller/front_end.h"
 #include "controller/layout.h"
 #include "controller/texts.h"
@@ -138,9 +139,8 @@ void Window::changed(Control control)
 {
     switch (entryOf(control).group) {
     case ControlGroup::Examples:
-        for (const model::CatalogueEntry& entry : model::kCatalogue)
-            if (radioButton(entry.radioButton) == control)
-                LoadExample(entry);
+        if (const model::CatalogueEntry* entry = exampleChosenBy(control))
+            LoadExample(*entry);
         return;
     case ControlGroup::Tempo:
         SetTempo(static_cast<Tempo>(groupIndex(control)));
@@ -205,14 +205,14 @@ void Window::PlaceMarker(int centreX, int centreY)
 
 void Window::HideMeasurements()
 {
-    for (const model::CatalogueEntry& entry : model::kCatalogue)
-        c.setVisible(image(entry.measuredImage), false);
+    for (const ExampleControls& example : kExampleControls)
+        c.setVisible(example.measured, false);
 }
 
 void Window::UnselectExamples()
 {
-    for (const model::CatalogueEntry& entry : model::kCatalogue)
-        c.setChecked(radioButton(entry.radioButton), false);
+    for (const ExampleControls& example : kExampleControls)
+        c.setChecked(example.choice, false);
 }
 
 void Window::ShowStar(const model::Picture& star)
@@ -388,9 +388,9 @@ void Window::closeSources() { c.setVisible(Control::Sources, false); }
 // group, so at most one is selected, and every change of selection hides the pictures first.
 void Window::showMeasured()
 {
-    for (const model::CatalogueEntry& entry : model::kCatalogue)
-        if (c.checked(radioButton(entry.radioButton)))
-            c.setVisible(image(entry.measuredImage), true);
+    for (const ExampleControls& example : kExampleControls)
+        if (c.checked(example.choice))
+            c.setVisible(example.measured, true);
 }
 
 void Window::closeMeasured() { HideMeasurements(); }

@@ -1,10 +1,10 @@
 #include "textpages.h"
 
+#include "controller/page_texts.h"
 #include "controls.h"
 #include "model/catalogue.h"
 #include "model/picture.h"
 #include "page_numbers.h"
-#include "page_texts.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -33,8 +33,6 @@ const PublishedSystem kXo4b{
     .references = "Narita et al. 2010, PASJ 62, L61; McCullough et al. 2008, arXiv:0805.2921",
     .windowNote = {},
     .remark = {},
-    .shownWidth = 425,
-    .shownHeight = 182,
 };
 
 // One transit solution, Pont et al. 2007 (HST): i = 85.68, Rp/R* = 0.1572, a/R* = 8.92, P.
@@ -58,8 +56,6 @@ const PublishedSystem kHd189733b{
                   "2009, A&A 495, 959",
     .windowNote = VELTRANO_TEXT("kleine Abweichung, die Kurve sieht fast gleich aus"),
     .remark = {},
-    .shownWidth = 425,
-    .shownHeight = 201,
 };
 
 // Geometry from Winn et al. 2008: Rp = 1.217 RJ, R* = 1.377 Rsun, a = 0.0454 AU, i = 84.20 deg.
@@ -84,8 +80,6 @@ const PublishedSystem kXo3b{
     .windowNote = {},
     .remark = VELTRANO_TEXT("Höheres v sin i nur, weil das Modell zu schwach ausschlägt: Der "
                             "Stern dreht nicht schneller."),
-    .shownWidth = 425,
-    .shownHeight = 200,
 };
 
 // K from Pollacco et al. 2008: Mp = 1.76 MJ, M* = 1.24 Msun, i = 85.06 deg, P, circular.
@@ -109,8 +103,6 @@ const PublishedSystem kWasp3b{
                   "Pollacco et al. 2008, MNRAS 385, 1576 (K berechnet)",
     .windowNote = VELTRANO_TEXT("kleine Abweichung, die Kurve sieht fast gleich aus"),
     .remark = {},
-    .shownWidth = 425,
-    .shownHeight = 200,
 };
 
 const PublishedSystem kHatP3{
@@ -133,8 +125,6 @@ const PublishedSystem kHatP3{
     .windowNote = VELTRANO_TEXT("b = 0,615 im NASA Exoplanet Archive"),
     .remark = VELTRANO_TEXT("v sin i = 1,4 ± 0,5 km/s laut Wikipedia: Die Höhe des Ausschlags ist "
                             "entsprechend unsicher."),
-    .shownWidth = 425,
-    .shownHeight = 205,
 };
 
 const PublishedSystem kHatP18b{
@@ -156,8 +146,6 @@ const PublishedSystem kHatP18b{
     .references = "Esposito et al. 2014, A&A 564, L13; Hartman et al. 2011, ApJ 726, 52",
     .windowNote = VELTRANO_TEXT("Unterschied unter der Unsicherheit von b (±0,06)"),
     .remark = {},
-    .shownWidth = 425,
-    .shownHeight = 200,
 };
 
 const PublishedSystem kHatP14b{
@@ -181,8 +169,6 @@ const PublishedSystem kHatP14b{
     .remark = VELTRANO_TEXT(
         "K = 218,6 m/s berechnet aus Planeten- und Sternmasse, P, e und i (Torres et al. "
         "2010)"),
-    .shownWidth = 425,
-    .shownHeight = 205,
 };
 
 // Two analyses of the same HARPS transit: Queloz et al. 2010 fitted the radial velocities with a
@@ -210,8 +196,6 @@ const PublishedSystem kWasp8b{
     .windowNote = {},
     .remark = VELTRANO_TEXT("Bourrier et al. 2017: −143,0° aus denselben Spektren; Queloz passte "
                             "so ein Modell an."),
-    .shownWidth = 425,
-    .shownHeight = 206,
 };
 
 // Three measurements disagree: Bayliss et al. 2010 give +167.4 +- 11.2 deg, Triaud et al. 2010
@@ -240,8 +224,6 @@ const PublishedSystem kWasp17b{
     .windowNote = VELTRANO_TEXT("Kurve schief wie bei Triaud et al. (−148,5°)"),
     .remark =
         VELTRANO_TEXT("Bayliss et al. 2010 fanden λ = +167,4°: Die Kurve wäre umgekehrt schief."),
-    .shownWidth = 425,
-    .shownHeight = 200,
 };
 
 // Brown et al. 2017 (Doppler tomography, -95.2 +0.9/-1.0 deg) is more precise than Addison et al.
@@ -265,23 +247,21 @@ const PublishedSystem kWasp79b{
     .references = "Brown et al. 2017, MNRAS 464, 810; Addison et al. 2013, ApJ 774, L9 (Beispiel)",
     .windowNote = VELTRANO_TEXT("wie bei Addison et al. 2013 (−106°)"),
     .remark = {},
-    .shownWidth = 425,
-    .shownHeight = 200,
 };
 
 // Start points are placed so that each path's line passes the star centre at the shown b;
 // lambda is the screen direction of travel (the window's convention, not a paper's).
 const CatalogueEntry kEntries[] = {
-    {8, "XO-4b", true, 59, 417, 47.0, 0.2, 4, &kXo4b},
-    {1, "HD 189733 b", true, 35, 125, 0.87, 0.69, 5, &kHd189733b},
-    {2, "XO-3 b", true, 177, 497, 37.0, 0.7, 6, &kXo3b},
-    {4, "WASP 3 b", true, 28, 380, 3.3, 0.53, 7, &kWasp3b},
-    {9, "HAT-P-3", true, 71, 467, 21.0, 0.63, 12, &kHatP3},
-    {6, "HAT-P-18 b", false, 488, 408, 132.0, 0.35, 8, &kHatP18b},
-    {10, "HAT-P-14 b", false, 404, 55, 189.0, 0.9, 13, &kHatP14b},
-    {5, "WASP 8 b", false, 268, 493, 123.0, 0.6, 9, &kWasp8b},
-    {7, "WASP 17 b", false, 480, 392, 167.0, 0.4, 10, &kWasp17b},
-    {3, "WASP 79 b", false, 208, 495, 106.0, 0.57, 11, &kWasp79b},
+    {"XO-4b", true, 59, 417, 47.0, 0.2, &kXo4b},
+    {"HD 189733 b", true, 35, 125, 0.87, 0.69, &kHd189733b},
+    {"XO-3 b", true, 177, 497, 37.0, 0.7, &kXo3b},
+    {"WASP 3 b", true, 28, 380, 3.3, 0.53, &kWasp3b},
+    {"HAT-P-3", true, 71, 467, 21.0, 0.63, &kHatP3},
+    {"HAT-P-18 b", false, 488, 408, 132.0, 0.35, &kHatP18b},
+    {"HAT-P-14 b", false, 404, 55, 189.0, 0.9, &kHatP14b},
+    {"WASP 8 b", false, 268, 493, 123.0, 0.6, &kWasp8b},
+    {"WASP 17 b", false, 480, 392, 167.0, 0.4, &kWasp17b},
+    {"WASP 79 b", false, 208, 495, 106.0, 0.57, &kWasp79b},
 };
 
 } // namespace
@@ -299,14 +279,6 @@ const CatalogueEntry* findByCaption(std::string_view caption)
 std::string_view planetName(const CatalogueEntry& entry)
 {
     return entry.published->planet.empty() ? entry.caption : entry.published->planet;
-}
-
-const CatalogueEntry* findByRadioButton(int radioButton)
-{
-    for (const auto& e : kCatalogue)
-        if (e.radioButton == radioButton)
-            return &e;
-    return nullptr;
 }
 
 } // namespace model

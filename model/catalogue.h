@@ -1,6 +1,7 @@
 #pragma once
-// The example planets behind the radio buttons of the examples panel, each with the published
-// system its measured-data picture is drawn from.
+// The example planets, each with the published system its measured-data picture is drawn from:
+// the science only. Which controls choose an example and show its picture is the controller's
+// (controller/examples.h).
 
 #include <optional>
 #include <span>
@@ -57,19 +58,15 @@ struct PublishedSystem {
     // caption prints it after the window's values.
     std::string_view windowNote;
     std::string_view remark; // one more caption line where a value needs a word of explanation
-    int shownWidth;          // of its control, which the picture is drawn for
-    int shownHeight;
 };
 
 struct CatalogueEntry {
-    int radioButton;          // N of RadioButtonN
     std::string_view caption; // as the window shows it
     bool prograde;            // group heading it stands under
     int startX;
     int startY;
     double lambdaDeg; // the value for ExampleAngle
-    double b;         // what Edit1 shows, in its shortest form and the language's decimal separator
-    int measuredImage;                // N of ImageN, the measured-data picture
+    double b;         // what the b field shows, in its shortest form and the language's separator
     const PublishedSystem* published; // what the measured-data picture is drawn from
 };
 
@@ -79,6 +76,5 @@ extern const std::span<const CatalogueEntry> kCatalogue;
 const CatalogueEntry* findByCaption(std::string_view caption);
 // The planet the example stands for: its caption, or the designation its record gives.
 std::string_view planetName(const CatalogueEntry& entry);
-const CatalogueEntry* findByRadioButton(int radioButton);
 
 } // namespace model

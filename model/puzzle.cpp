@@ -182,7 +182,7 @@ Picture puzzleView()
         kExampleSpeedPercent);
 }
 
-std::vector<CurvePoint> puzzleCurve(const Puzzle& puzzle, const Picture& view)
+std::vector<StepRecord> puzzleRun(const Puzzle& puzzle, const Picture& view)
 {
     TransitState state;
     state.StartX = puzzle.path.startX;
@@ -190,8 +190,13 @@ std::vector<CurvePoint> puzzleCurve(const Puzzle& puzzle, const Picture& view)
     state.EndX = puzzle.path.endX;
     state.EndY = puzzle.path.endY;
     state.PlanetRadius = kExamplePlanetRadius;
+    return runUninterrupted(state, view);
+}
+
+std::vector<CurvePoint> puzzleCurve(const Puzzle& puzzle, const Picture& view)
+{
     std::vector<CurvePoint> curve;
-    for (const StepRecord& row : runUninterrupted(state, view))
+    for (const StepRecord& row : puzzleRun(puzzle, view))
         curve.push_back({row.curveX, row.curveY});
     return curve;
 }

@@ -71,7 +71,9 @@ int newPuzzleNumber(std::uint64_t seed, int current);
 // The star view every puzzle's curve is made on: the settings the examples set (limb darkening,
 // rotation speed 100 %, planet radius 20).
 Picture puzzleView();
-// The puzzle's curve: the points of an uninterrupted run along its path, on that view.
+// The puzzle's run: the steps of an uninterrupted run along its path with the examples' planet
+// (radius 20), on that view; and its curve, the points of those steps.
+std::vector<StepRecord> puzzleRun(const Puzzle& puzzle, const Picture& view);
 std::vector<CurvePoint> puzzleCurve(const Puzzle& puzzle, const Picture& view);
 
 // How close two curves come: over the columns of the curve panel in which either curve has a

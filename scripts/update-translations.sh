@@ -20,7 +20,7 @@ sources=(
     "$root"/web/*.js
 )
 # The comparison plots' texts and the catalogue's notes that their captions print.
-sources+=("$root"/tools/plottexts.h "$root"/model/catalogue.cpp)
+sources+=("$root"/model/plot_texts.h "$root"/model/catalogue.cpp)
 
 for ts in "$root"/translations/*.ts; do
     target="$out/$(basename "$ts")"

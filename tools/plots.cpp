@@ -1,11 +1,13 @@
 #include "tools/plots.h"
 
+#include "controller/examples.h"
+#include "controller/layout.h"
 #include "model/catalogue.h"
-#include "tools/comparison.h"
+#include "model/comparison.h"
+#include "model/planetdata.h"
+#include "model/plot_texts.h"
+#include "model/swingmodel.h"
 #include "tools/drawing.h"
-#include "tools/planetdata.h"
-#include "tools/plottexts.h"
-#include "tools/swingmodel.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -139,6 +141,18 @@ void timeWindow(Content& out)
     out.xMax = std::ceil(hi * 2) / 2;
 }
 
+// The example's measured-data picture in the layout: the file is named after it and drawn at its
+// size.
+const controller::LayoutWidget& pictureControl(const model::CatalogueEntry& entry)
+{
+    return controller::layoutOf(controller::controlsOf(entry).measured);
+}
+
+std::string pictureName(const model::CatalogueEntry& entry)
+{
+    return std::string(pictureControl(entry).name);
+}
+
 Content computeContent(const model::CatalogueEntry& entry)
 {
     const model::PublishedSystem& system = *entry.published;
@@ -166,9 +180,9 @@ Content computeContent(const model::CatalogueEntry& entry)
     const double toHours = hoursPerPhase(p);
     if (out.fit) {
         const int freedom = int(series.size()) - (system.fitVsini ? 3 : 2);
-        std::printf("Image%d: %zu points, fitted mid-transit %.5f, offset %.1f m/s, v sin i %.2f "
+        std::printf("%s: %zu points, fitted mid-transit %.5f, offset %.1f m/s, v sin i %.2f "
                     "km/s, chi2 %.1f, reduced %.2f\n",
-                    entry.measuredImage, series.size(), out.fit->tc, out.fit->gamma,
+                    pictureName(entry).c_str(), series.size(), out.fit->tc, out.fit->gamma,
                     out.fit->vsiniKms, out.fit->chi2, out.fit->chi2 / freedom);
         for (const auto& m : series) {
             const double phase = (m.time - out.fit->tc) / p.periodDays;
@@ -181,8 +195,7 @@ Content computeContent(const model::CatalogueEntry& entry)
     }
     const swing::Contacts c = swing::contacts(p);
     if (!(c.last > c.first))
-        throw Failure("Image" + std::to_string(entry.measuredImage) +
-                      ": the planet misses the star");
+        throw Failure(pictureName(entry) + ": the planet misses the star");
     for (double phase : {c.first, c.second, c.third, c.last})
         out.contactHours.push_back(phase * toHours);
     timeWindow(out);
@@ -504,13 +517,13 @@ void drawComparisonPlots(const QString& dir)
             throw Failure("cannot create " + folder.toStdString());
         for (std::size_t i = 0; i < model::kCatalogue.size(); ++i) {
             const model::CatalogueEntry& entry = model::kCatalogue[i];
-            const model::PublishedSystem& system = *entry.published;
-            const Sheet sheet{language.wording, QStringLiteral("Image%1").arg(entry.measuredImage),
-                              double(system.shownWidth), double(system.shownHeight)};
+            const controller::LayoutWidget& shown = pictureControl(entry);
+            const Sheet sheet{language.wording, QString::fromStdString(pictureName(entry)),
+                              double(shown.width), double(shown.height)};
             const auto captions = swing::captionLines(entry, contents[i].fit, language.wording);
             // Drawn in the control's pixels; the window and the page show it at their own scale.
             SvgWriter svg(folder, sheet.name + QStringLiteral(".svg"),
-                          QSize(system.shownWidth, system.shownHeight));
+                          QSize(shown.width, shown.height));
             QPainter painter(svg.device());
             drawPlot(painter, sheet, entry, contents[i], captions);
             painter.end();

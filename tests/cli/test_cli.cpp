@@ -269,6 +269,8 @@ TEST(VeltranoCurveFailures, EveryBuildFailsAlike)
         {"stdout closed", path, Out::Closed, 1, noStdout},
         {"stdout closed, --help", {"--help"}, Out::Closed, 1, noStdout},
         {"stdout closed, --write-view", with({"--write-view", view}), Out::Closed, 1, noStdout},
+        {"stdout closed, --puzzle", {"--puzzle", "5"}, Out::Closed, 1, noStdout},
+        {"stdout closed, --list-examples", {"--list-examples"}, Out::Closed, 1, noStdout},
         {"reader gone", path, Out::ReaderGone, 1, noStdout},
         {"reader gone, --help", {"--help"}, Out::ReaderGone, 1, noStdout},
         {"disc full", path, Out::Full, 1, noStdout},

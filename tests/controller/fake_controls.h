@@ -4,6 +4,7 @@
 // inside the behaviour's message processing, the way a user's click arrives in a run.
 
 #include "controller/controls.h"
+#include "controller/examples.h"
 #include "controller/line_layer.h"
 #include "controller/window.h"
 #include "model/catalogue.h"
@@ -40,8 +41,8 @@ class Controls final : public controller::Controls
         for (Control c : {Control::Button7, Control::Panel6, Control::Panel7, Control::Image1,
                           Control::Image2, Control::Shape1, Control::Panel11})
             hidden[c] = true;
-        for (const model::CatalogueEntry& entry : model::kCatalogue)
-            hidden[controller::image(entry.measuredImage)] = true;
+        for (const controller::ExampleControls& example : controller::kExampleControls)
+            hidden[example.measured] = true;
         positions[Control::ScrollBar1] = 100;
         positions[Control::ScrollBar2] = 20;
     }

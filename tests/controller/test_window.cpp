@@ -294,9 +294,9 @@ TEST(Controller, DragSetsThePathAndItsTexts)
 {
     fake::Started f;
     controller::Window& w = f.window;
-    f.controls.checks[controller::radioButton(3)] = true;
+    f.controls.checks[Control::Example3] = true;
     w.PaintBox3MouseDown(100, 300);
-    EXPECT_FALSE(f.controls.checked(controller::radioButton(3)));
+    EXPECT_FALSE(f.controls.checked(Control::Example3));
     EXPECT_EQ(f.controls.texts[Control::Edit1], "       ");
     w.PaintBox3MouseMove(400, 300); // rightwards through y = 300: b = 40 / 200
     EXPECT_EQ(f.controls.texts[Control::Edit1], "0,20");
@@ -321,7 +321,7 @@ TEST(Controller, ExamplesComeFromTheCatalogue)
         controller::Window& w = f.window;
         f.controls.setPosition(Control::ScrollBar1, 40);
         f.controls.setPosition(Control::ScrollBar2, 12);
-        f.controls.setChecked(controller::radioButton(e.radioButton), true);
+        f.controls.setChecked(controller::controlsOf(e).choice, true);
         model::TransitState expected;
         model::applyExample(expected, e);
         EXPECT_EQ(w.TransitState.StartX, expected.StartX);
@@ -335,7 +335,7 @@ TEST(Controller, ExamplesComeFromTheCatalogue)
         EXPECT_TRUE(f.controls.curve.empty());
         w.Button10Click();
         for (const model::CatalogueEntry& other : model::kCatalogue)
-            EXPECT_EQ(f.controls.visible(controller::image(other.measuredImage)), &other == &e)
+            EXPECT_EQ(f.controls.visible(controller::controlsOf(other).measured), &other == &e)
                 << other.caption;
         const std::vector<model::StepRecord> steps =
             model::runUninterrupted(w.TransitState, w.view());
@@ -345,21 +345,28 @@ TEST(Controller, ExamplesComeFromTheCatalogue)
 }
 
 // The examples' radio group of the table of controls is the catalogue: one button for every
-// entry and no other, each with a measured-data picture of its own.
+// record and no other, each with a measured-data picture of its own, and each button chooses
+// its own record.
 TEST(Controller, ExampleGroupIsTheCatalogue)
 {
     std::set<Control> buttons;
     std::set<Control> pictures;
     for (const model::CatalogueEntry& e : model::kCatalogue) {
-        const Control button = controller::radioButton(e.radioButton);
-        EXPECT_EQ(controller::entryOf(button).group, controller::ControlGroup::Examples);
-        buttons.insert(button);
-        pictures.insert(controller::image(e.measuredImage));
+        SCOPED_TRACE(std::string(e.caption));
+        const controller::ExampleControls& controls = controller::controlsOf(e);
+        EXPECT_EQ(controller::entryOf(controls.choice).group, controller::ControlGroup::Examples);
+        EXPECT_EQ(controller::entryOf(controls.measured).kind, controller::ControlKind::Image);
+        EXPECT_EQ(controller::exampleChosenBy(controls.choice), &e);
+        buttons.insert(controls.choice);
+        pictures.insert(controls.measured);
     }
     const int examples = controller::groupSize(controller::ControlGroup::Examples);
+    EXPECT_EQ(std::size(controller::kExampleControls), model::kCatalogue.size());
     EXPECT_EQ(buttons.size(), model::kCatalogue.size());
     EXPECT_EQ(pictures.size(), model::kCatalogue.size());
     EXPECT_EQ(examples, static_cast<int>(model::kCatalogue.size()));
+    EXPECT_EQ(controller::exampleChosenBy(Control::TempoSlow), nullptr);
+    EXPECT_EQ(controller::exampleChosenBy(Control::Start), nullptr);
 }
 
 // Selecting a radio button lets go of the one selected in its own group only, and letting go
@@ -367,8 +374,8 @@ TEST(Controller, ExampleGroupIsTheCatalogue)
 TEST(Controller, RadioGroupsLetGoOnlyWithinThemselves)
 {
     fake::Started f;
-    const Control first = controller::radioButton(model::kCatalogue[0].radioButton);
-    const Control second = controller::radioButton(model::kCatalogue[1].radioButton);
+    const Control first = controller::controlsOf(model::kCatalogue[0]).choice;
+    const Control second = controller::controlsOf(model::kCatalogue[1]).choice;
     f.controls.setChecked(first, true);
     f.controls.setChecked(second, true);
     EXPECT_FALSE(f.controls.checked(first));
@@ -682,7 +689,7 @@ TEST(Saving, TableOfARunHasTheCommandLinesRows)
 {
     fake::Started f;
     controller::Window& w = f.window;
-    f.controls.setChecked(controller::radioButton(7), true); // WASP 17 b
+    f.controls.setChecked(Control::Example7, true); // WASP 17 b
     const std::vector<model::StepRecord> steps = model::runUninterrupted(w.TransitState, w.view());
     w.Button3Click();
     w.SaveCurveTableClick();

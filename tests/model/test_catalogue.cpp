@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace
 {
@@ -37,24 +36,14 @@ TEST(Catalogue, EndPointsAndImpactParameters)
     }
 }
 
-TEST(Catalogue, ButtonsAndPicturesAreOneToOne)
+TEST(Catalogue, CaptionsFindTheirRecords)
 {
-    std::set<int> buttons, pictures;
-    for (const auto& e : model::kCatalogue) {
-        buttons.insert(e.radioButton);
-        pictures.insert(e.measuredImage);
-        EXPECT_EQ(model::findByRadioButton(e.radioButton), &e);
+    for (const auto& e : model::kCatalogue)
         EXPECT_EQ(model::findByCaption(e.caption), &e);
-    }
-    EXPECT_EQ(buttons, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(pictures, (std::set<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(model::findByRadioButton(8)->measuredImage, 4);
-    EXPECT_EQ(model::findByRadioButton(7)->measuredImage, 10);
     EXPECT_EQ(model::findByCaption("HD 189733b"), nullptr);
 }
 
-// Each example carries the published system its measured-data picture is drawn from, with the
-// picture's size and its control's: only Image4 and Image5 are stretched, Image12 loses a row.
+// Each example carries the published system its measured-data picture is drawn from.
 TEST(Catalogue, EveryExampleHasItsPublishedSystem)
 {
     for (const auto& e : model::kCatalogue) {
@@ -67,7 +56,6 @@ TEST(Catalogue, EveryExampleHasItsPublishedSystem)
         EXPECT_GE(s.vsiniKms.value, 0);
         EXPECT_FALSE(s.lambdaSource.empty());
         EXPECT_EQ(s.fitVsini, !s.measuredData.empty());
-        EXPECT_EQ(s.shownWidth, 425);
     }
 }
 

@@ -4,6 +4,8 @@
 // VELTRANO_COMMITTED_DIR names assets/, and the fresh vector pictures must equal the committed
 // ones.
 
+#include "controller/examples.h"
+#include "controller/layout.h"
 #include "model/catalogue.h"
 
 #include <QColor>
@@ -29,6 +31,17 @@ QString assetPath(const char* name)
 {
     const char* dir = std::getenv("VELTRANO_ASSET_DIR");
     return QString::fromLocal8Bit(dir ? dir : "") + QLatin1Char('/') + QLatin1String(name);
+}
+
+// The example's measured-data picture in the layout: the file takes its name and its size.
+const controller::LayoutWidget& pictureControl(const model::CatalogueEntry& entry)
+{
+    return controller::layoutOf(controller::controlsOf(entry).measured);
+}
+
+QString pictureFile(const model::CatalogueEntry& entry)
+{
+    return QString::fromUtf8(pictureControl(entry).name) + QStringLiteral(".svg");
 }
 
 QImage load(const char* name)
@@ -157,11 +170,11 @@ TEST(ComparisonPlots, FitTheirControlsAndWriteNumbersInTheirLanguage)
         const QRegularExpression other(comma ? QStringLiteral("\\d\\.\\d")
                                              : QStringLiteral("\\d,\\d"));
         for (const auto& entry : model::kCatalogue) {
-            const QString path = folder + QStringLiteral("/Image%1.svg").arg(entry.measuredImage);
+            const QString path = folder + '/' + pictureFile(entry);
             SCOPED_TRACE(path.toStdString());
             QSvgRenderer svg(path);
             ASSERT_TRUE(svg.isValid());
-            const QSize size(entry.published->shownWidth, entry.published->shownHeight);
+            const QSize size(pictureControl(entry).width, pictureControl(entry).height);
             EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), size));
             // Drawn onto a larger white sheet: a margin of 60 pixels on every side stays white.
             constexpr int kMargin = 60;
@@ -192,7 +205,7 @@ TEST(ComparisonPlots, TextsAreBlackOrGrey)
 {
     for (const QString& folder : plotFolders())
         for (const auto& entry : model::kCatalogue) {
-            const QString path = folder + QStringLiteral("/Image%1.svg").arg(entry.measuredImage);
+            const QString path = folder + '/' + pictureFile(entry);
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
             QXmlStreamReader xml(&file);
@@ -223,7 +236,7 @@ TEST(ComparisonPlots, FreshRunEqualsTheCommittedFiles)
         const QString sub = fresh.relativeFilePath(folder);
         const QString prefix = sub.isEmpty() || sub == QLatin1String(".") ? QString() : sub + '/';
         for (const auto& entry : model::kCatalogue) {
-            const QString name = prefix + QStringLiteral("Image%1.svg").arg(entry.measuredImage);
+            const QString name = prefix + pictureFile(entry);
             QFile made(fresh.filePath(name));
             QFile kept(QDir(QString::fromLocal8Bit(committed)).filePath(name));
             ASSERT_TRUE(made.open(QIODevice::ReadOnly)) << name.toStdString();

@@ -4,13 +4,13 @@
 // the page says, the curves do what the page tells pupils about them, the limb darkening is the
 // simulation's, and the XO-3 b curve fits its measured points.
 
-#include "main/page_texts.h"
+#include "controller/page_texts.h"
 #include "model/catalogue.h"
+#include "model/comparison.h"
 #include "model/picture.h"
+#include "model/planetdata.h"
 #include "model/textform.h"
 #include "tests/support/beside.h"
-#include "tools/comparison.h"
-#include "tools/planetdata.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // star pictures.
 
 #include "model/catalogue.h"
+#include "model/livecurve.h"
 #include "model/scales.h"
-#include "tools/livecurve.h"
-#include "tools/swingmodel.h"
+#include "model/swingmodel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

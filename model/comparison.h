@@ -3,7 +3,7 @@
 // catalogue record (model/catalogue.h). No Qt: the tests compare the two without a display.
 
 #include "model/catalogue.h"
-#include "tools/swingmodel.h"
+#include "model/swingmodel.h"
 
 #include <functional>
 #include <optional>

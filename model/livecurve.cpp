@@ -1,10 +1,10 @@
-#include "tools/livecurve.h"
+#include "model/livecurve.h"
 
+#include "model/comparison.h"
 #include "model/example.h"
 #include "model/picture.h"
 #include "model/scales.h"
 #include "model/stepper.h"
-#include "tools/comparison.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,11 +3,11 @@
 // the window; "json" writes them with the pages' German texts and the list of sources for the web
 // page's generator.
 
-#include "main/page_texts.h"
+#include "controller/page_texts.h"
 #include "model/catalogue.h"
+#include "model/comparison.h"
 #include "model/json.h"
-#include "tools/comparison.h"
-#include "tools/swingmodel.h"
+#include "model/swingmodel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "tools/comparison.h"
+#include "model/comparison.h"
 
+#include "model/plot_texts.h"
 #include "model/textform.h"
-#include "tools/plottexts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -112,7 +112,7 @@ std::vector<std::string> captionLines(const model::CatalogueEntry& entry,
                                       const std::optional<FitWithVsini>& fit,
                                       const Wording& wording)
 {
-    using controller::texts::fill;
+    using model::texts::fill;
     const model::PublishedSystem& s = *entry.published;
     const Params p = drawnParams(s, fit);
     const std::string& sep = wording.decimalSeparator;

@@ -3,7 +3,7 @@
 // (translations/*.ts) hold them in the context kPlotContext. The records' own notes (windowNote,
 // remark) are marked in model/catalogue.cpp and stand in the context kRecordContext.
 
-#include "controller/texts.h"
+#include "model/text_mark.h"
 
 namespace plots
 {

@@ -1,4 +1,4 @@
-#include "tools/planetdata.h"
+#include "model/planetdata.h"
 
 #include <charconv>
 
