@@ -15,7 +15,7 @@
 
 class QGraphicsView;
 
-// The controls of the window as the behaviour asks for them (Unit1.cpp).
+// The controls of the window as the behaviour asks for them (form_controls.h).
 class FormControls;
 
 class TForm1 : public QWidget
