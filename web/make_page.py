@@ -276,7 +276,8 @@ class Page:
             if p.get("wordWrap") == "true":
                 style.append("width:%dpx" % width)
                 extra = ' data-width="%d" data-text="%s"' % (width, text)
-                return '<div class="label wrap"%s style="%s">%s</div>' % (self.attrs(name, p, extra), ";".join(style), text)
+                # Empty until the program has broken the text into lines (web/page.cpp).
+                return '<div class="label wrap"%s style="%s"></div>' % (self.attrs(name, p, extra), ";".join(style))
             return '<div class="label"%s style="%s">%s</div>' % (self.attrs(name, p), ";".join(style), text)
         if cls == "ShapeWidget":
             style += sized

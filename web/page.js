@@ -354,32 +354,14 @@ var VeltranoPage = (function () {
     $("form").style.transform = "translate(" + x + "px," + y + "px) scale(" + f + ")";
   };
 
-  // A word-wrapping label breaks its text at blanks where the desktop's layout face breaks it
-  // (about a tenth wider than the page's face, controller/front_end.h), so both show the same
-  // lines.
-  const kLayoutFaceWidth = Shared.layoutFaceWidth;
-  const wrapLabels = () => {
-    const ctx = canvas(1, 1).getContext("2d");
-    for (const el of document.querySelectorAll(".label.wrap")) {
-      ctx.font = getComputedStyle(el).font;
-      const width = parseFloat(el.dataset.width);
-      const fits = (s) => ctx.measureText(s).width * kLayoutFaceWidth <= width;
-      const text = el.dataset.text;
-      const lines = [];
-      let line = "";
-      const words = text.match(/ *[^ ]+/g) || [];
-      for (const chunk of words) {
-        const word = chunk.trimStart();
-        if (line === "" && lines.length === 0) line = chunk;
-        else if (fits(line + chunk)) line += chunk;
-        else {
-          lines.push(line);
-          line = word;
-        }
-      }
-      lines.push(line);
-      el.textContent = lines.join("\n");
-    }
+  // The word-wrapping labels: the program breaks their texts (data-text, in the page's language)
+  // into lines as the window does (controller/word_wrap.h), measured in the label's face.
+  P.wrapping = () => document.querySelectorAll(".label.wrap");
+  let measuring = null;
+  P.textWidth = (i, text) => {
+    measuring = measuring || canvas(1, 1).getContext("2d");
+    measuring.font = getComputedStyle(P.wrapping()[i]).font;
+    return measuring.measureText(text).width;
   };
 
   // ---- the controls' events --------------------------------------------------------------------
@@ -566,13 +548,11 @@ var VeltranoPage = (function () {
     navigator.serviceWorker.register("sw.js").catch(() => {}); // without it the page works as before
   };
 
-  P.wrapLabels = wrapLabels; // again, when a label's text changes with the language
   P.start = () => {
     installable();
     // When the first frame is made (for the benchmark's figures).
     requestAnimationFrame(() => (P.state.firstFrameAt = performance.now()));
     fit();
-    wrapLabels();
     wire();
   };
   return P;

@@ -98,6 +98,7 @@ def main():
         expect("b in German", value("Edit1"), "0,69")
         expect("lambda in German", value("Edit2"), "0,87")
         expect("switch in German", text("LanguageSwitch"), "Deutsch | English")
+        expect("angle's label broken again in German", text("Label2"), "Winkel\n(spin-orbit angle)")
         expect_plot("Image5", ["Nur Modell: Messwerte", "b = 0,672, Rp/R* = 0,1572"], "Model only")
     finally:
         engine.quit()

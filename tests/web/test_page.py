@@ -313,6 +313,15 @@ class Page:
         self.assertEqual(self.js("return document.activeElement.id"), "Button3")
         self.assertTrue(self.shown("Image3") and self.shown("Shape1"))
 
+    def test_wrapped_labels_break_as_in_the_window(self):
+        """The program breaks the word-wrapping labels' texts as the window breaks them
+        (tests/window/test_layout.cpp shows the window's lines)."""
+        self.open()
+        for name, lines in (("Label2", ["Winkel", "(spin-orbit angle)"]),
+                            ("Label1", ["Stoßparameter b", "(impact parameter)"]),
+                            ("Label9", ["Exoplaneten", "- Beispiele -"])):
+            self.assertEqual(self.js("return document.getElementById(arguments[0]).textContent", name).split("\n"), lines)
+
     def test_run_of_the_start_up_path_draws_the_desktop_curve(self):
         self.begin("sofort")
         self.click("Button3")
