@@ -107,6 +107,7 @@ class TForm1 : public QWidget
     // unscaled in the window; asked for from the event loop (arrangeSoon).
     void arrange();
     void arrangeSoon();
+    void showThroughView(bool throughView);
     // The window's place and size when it is not maximised: where the layout stores them, as far
     // as the screen holds them.
     void fitNormalGeometry();

@@ -154,6 +154,15 @@ void TForm1::arrange()
     QWidget* focus = m_throughView ? ui.ClientArea->focusWidget() : focusWidget();
     if (focus && !ui.ClientArea->isAncestorOf(focus))
         focus = nullptr;
+    showThroughView(throughView);
+    scaleSmallPrint(m_fullScreenOn ? static_cast<ScaledView*>(m_scaled)->factor() : 1.0);
+    if (focus)
+        focus->setFocus();
+}
+
+// Puts the controls' area into the scaled view, made the first time, or back into the window.
+void TForm1::showThroughView(bool throughView)
+{
     if (throughView && !m_scaled) {
         m_scaled = new ScaledView(this, [this](double f) {
             if (m_fullScreenOn)
@@ -189,9 +198,6 @@ void TForm1::arrange()
         area->show();
         ui.ScrollBox->show();
     }
-    scaleSmallPrint(m_fullScreenOn ? view->factor() : 1.0);
-    if (focus)
-        focus->setFocus();
 }
 
 // Not maximised, the window takes the place and size the layout stores, within the screen's
