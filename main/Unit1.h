@@ -15,7 +15,7 @@
 
 class QGraphicsView;
 
-// The controls of the window as the behaviour asks for them (Unit1.cpp).
+// The controls of the window as the behaviour asks for them (form_controls.h).
 class FormControls;
 
 class TForm1 : public QWidget
@@ -107,6 +107,7 @@ class TForm1 : public QWidget
     // unscaled in the window; asked for from the event loop (arrangeSoon).
     void arrange();
     void arrangeSoon();
+    void showThroughView(bool throughView);
     // The window's place and size when it is not maximised: where the layout stores them, as far
     // as the screen holds them.
     void fitNormalGeometry();

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "controller/front_end.h"
+#include "controller/word_wrap.h"
 #include "language.h"
 
 #include <QEvent>
@@ -123,45 +124,19 @@ void LabelWidget::changeEvent(QEvent* event)
         fitToText();
 }
 
-// Lines are broken as the layout's face breaks them (controller::kLayoutFaceWidth), so that a
-// word-wrapping label shows the lines the layout was made for ("Winkel" alone on the first line of
-// Label2, with the lambda of Label3 after its blanks).
-using controller::kLayoutFaceWidth;
-
+// Lines are broken as the layout's face breaks them (controller::wrappedLines).
 QStringList LabelWidget::lines() const
 {
     if (!wordWrap())
         return {text()};
     const QFontMetrics metrics(font());
-    const auto fits = [&](const QString& line) {
-        return metrics.horizontalAdvance(line) * kLayoutFaceWidth <= width();
-    };
-    // Words with the blanks in front of them; a line breaks only at blanks, and the blanks at a
-    // break belong to neither line.
     QStringList result;
-    QString line;
-    qsizetype i = 0;
-    const QString& all = text();
-    while (i < all.size()) {
-        qsizetype wordStart = i;
-        while (wordStart < all.size() && all[wordStart] == u' ')
-            ++wordStart;
-        qsizetype wordEnd = wordStart;
-        while (wordEnd < all.size() && all[wordEnd] != u' ')
-            ++wordEnd;
-        const QString blanks = all.mid(i, wordStart - i);
-        const QString word = all.mid(wordStart, wordEnd - wordStart);
-        if (line.isEmpty() && result.isEmpty())
-            line = blanks + word;
-        else if (fits(line + blanks + word))
-            line += blanks + word;
-        else {
-            result << line;
-            line = word;
-        }
-        i = wordEnd;
-    }
-    result << line;
+    for (const std::string& line :
+         controller::wrappedLines(text().toStdString(), width(), [&](std::string_view s) {
+             return metrics.horizontalAdvance(
+                 QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+         }))
+        result << QString::fromStdString(line);
     return result;
 }
 

@@ -59,7 +59,6 @@ var VeltranoLanguage = (function (page) {
       if (!sourceText.has(el)) sourceText.set(el, el.dataset.text);
       el.dataset.text = L.tr(sourceText.get(el));
     }
-    if (page.wrapLabels) page.wrapLabels();
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
       acceptNode: (node) => {
         const parent = node.parentElement;

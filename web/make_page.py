@@ -20,7 +20,8 @@ The information page, the tip and the list of sources are text laid out in their
 window; --page-data (written by veltrano-page-data) has their German texts, the number the
 information page quotes and the list of sources, and --text-pages-script fills them in.
 
-make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css --script page.js
+make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css
+             --script page.js page_saving.js page_events.js page_start.js
              --language-script language.js --text-pages-script textpages.js
              --painter-script painter.js --page-data FILE
              --translations DIR --constants constants.json
@@ -276,7 +277,8 @@ class Page:
             if p.get("wordWrap") == "true":
                 style.append("width:%dpx" % width)
                 extra = ' data-width="%d" data-text="%s"' % (width, text)
-                return '<div class="label wrap"%s style="%s">%s</div>' % (self.attrs(name, p, extra), ";".join(style), text)
+                # Empty until the program has broken the text into lines (web/page.cpp).
+                return '<div class="label wrap"%s style="%s"></div>' % (self.attrs(name, p, extra), ";".join(style))
             return '<div class="label"%s style="%s">%s</div>' % (self.attrs(name, p), ";".join(style), text)
         if cls == "ShapeWidget":
             style += sized
@@ -384,9 +386,11 @@ def styled(css, shared):
 
 def main():
     ap = argparse.ArgumentParser()
-    for option in ("ui", "assets", "template", "style", "script", "language-script", "text-pages-script", "painter-script",
+    for option in ("ui", "assets", "template", "style", "language-script", "text-pages-script", "painter-script",
                    "page-data", "translations", "constants", "module", "wasm", "worker", "out"):
         ap.add_argument("--" + option, required=True)
+    # The page's own script, in files by purpose, in the order they run; the last starts the page.
+    ap.add_argument("--script", required=True, nargs="+")
     a = ap.parse_args()
     global CACHE, PIXELS_PER_INCH
     with open(a.constants, encoding="utf-8") as f:
@@ -431,7 +435,8 @@ def main():
                                         ensure_ascii=False))),
         ("TEXT_PAGES", script(read(a.page_data))),
         ("PAGE_SCRIPT", script("var VeltranoShared = " + json.dumps(shared, ensure_ascii=False) + ";\n"
-                               + read(a.painter_script) + "\n" + read(a.script) + "\n" + read(a.language_script) + "\n"
+                               + read(a.painter_script) + "\n" + "\n".join(read(f) for f in a.script) + "\n"
+                               + read(a.language_script) + "\n"
                                + read(a.text_pages_script))),
         ("MODULE_SCRIPT", script(read(a.module))),
     ):

@@ -8,6 +8,7 @@
 #include "controller/front_end.h"
 #include "controller/line_layer.h"
 #include "controller/window.h"
+#include "controller/word_wrap.h"
 #include "model/stepper.h"
 #include "model/transit_state.h"
 #include "page_events.h"
@@ -107,6 +108,18 @@ EM_JS(int, page_translation_size, (const char* text, int length),
       { return lengthBytesUTF8(VeltranoLanguage.tr(UTF8ToString(text, length))); });
 EM_JS(void, page_translate, (const char* text, int length, char* out, int capacity),
       { stringToUTF8(VeltranoLanguage.tr(UTF8ToString(text, length)), out, capacity); });
+// The word-wrapping labels, by their place among them: how many, the text in the page's language
+// (its size in bytes, then the text), the width, a text's width in the label's face, and the
+// lines shown, one to a line of the text.
+EM_JS(int, page_wrapping_count, (), { return VeltranoPage.wrapping().length; });
+EM_JS(int, page_wrapping_text_size, (int i), { return lengthBytesUTF8(VeltranoPage.wrapping()[i].dataset.text); });
+EM_JS(void, page_wrapping_text, (int i, char* out, int capacity),
+      { stringToUTF8(VeltranoPage.wrapping()[i].dataset.text, out, capacity); });
+EM_JS(double, page_wrapping_width, (int i), { return parseFloat(VeltranoPage.wrapping()[i].dataset.width); });
+EM_JS(double, page_text_width, (int i, const char* text, int length),
+      { return VeltranoPage.textWidth(i, UTF8ToString(text, length)); });
+EM_JS(void, page_show_lines, (int i, const char* lines, int length),
+      { VeltranoPage.wrapping()[i].textContent = UTF8ToString(lines, length); });
 EM_JS(void, page_step, (), { VeltranoPage.stepTaken(); });
 EM_JS(void, page_status, (int depth, int steps, int idle, double starMs, double runMs),
       { VeltranoPage.status(depth, steps, idle, starMs, runMs); });
@@ -475,6 +488,26 @@ bool PageControls::wellFormed(const std::array<int, 5>& e)
     return false;
 }
 
+// The word-wrapping labels show their texts in the page's language broken into lines as the
+// window breaks them: at start, and when the language changes.
+static void wrapLabels()
+{
+    for (int i = 0, count = page_wrapping_count(); i < count; ++i) {
+        std::string text(static_cast<std::size_t>(page_wrapping_text_size(i)) + 1, '\0');
+        page_wrapping_text(i, text.data(), static_cast<int>(text.size()));
+        text.pop_back(); // the terminating zero
+        const auto measure = [i](std::string_view s) {
+            return page_text_width(i, s.data(), static_cast<int>(s.size()));
+        };
+        std::string shown;
+        for (const std::string& line :
+             controller::wrappedLines(text, page_wrapping_width(i), measure))
+            shown += line + '\n';
+        shown.pop_back(); // there is always a line
+        page_show_lines(i, shown.data(), static_cast<int>(shown.size()));
+    }
+}
+
 void PageControls::click(Control button)
 {
     if (button == Control::Start && window->runDepth() == 0) {
@@ -533,6 +566,7 @@ void PageControls::dispatch(const std::array<int, 5>& e)
         w.EditEscape(control);
         break;
     case EventKind::LanguageChange:
+        wrapLabels();
         w.LanguageChange();
         break;
     case EventKind::Save:
@@ -547,6 +581,7 @@ int main()
     static controller::Window window(controls);
     controls.window = &window;
     window.setStepObserver(page_step); // the times of the steps, for the benchmark
+    wrapLabels();
     const double start = emscripten_get_now();
     window.FormCreate();
     controls.starMs = emscripten_get_now() - start;

@@ -24,6 +24,7 @@ var VeltranoPage = (function () {
   // An array here collects the time of every step (performance.now()), for the benchmark.
   P.stepTimes = null;
   let closed = false;
+  P.isClosed = () => closed;
   let waiter = null;
 
   const $ = (name) => document.getElementById(name);
@@ -35,6 +36,19 @@ var VeltranoPage = (function () {
   // The element that takes the keyboard focus and holds the state: the input inside a check
   // box's or radio button's label.
   const target = (name) => $(name + "-input") || $(name);
+  const canvas = (width, height) => {
+    const c = document.createElement("canvas");
+    c.width = width;
+    c.height = height;
+    return c;
+  };
+  // The program's texts in the page's language (web/language.js), with %1, %2 filled in.
+  const tr = (text, ...args) => {
+    const translated = typeof VeltranoLanguage === "object" ? VeltranoLanguage.tr(text) : text;
+    return translated.replace(/%([1-9])/g, (m, n) => (n <= args.length ? args[n - 1] : m));
+  };
+  // What the page's other scripts use of this one (web/page_saving.js, web/page_events.js).
+  P.kit = { $, qsTranslate, tr, canvas, Ev, Key, Shared };
 
   // ---- the queue and the program's sleep ----------------------------------------------------
 
@@ -282,68 +296,14 @@ var VeltranoPage = (function () {
     if (on && !document.fullscreenElement && root.requestFullscreen) root.requestFullscreen().catch(() => {});
     if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
   };
-
-  // ---- saving -------------------------------------------------------------------------------
-
-  // A saved file goes to the browser's downloads (the tests look at it here instead).
-  P.download = (blob, fileName) => {
-    const a = document.createElement("a");
-    a.href = URL.createObjectURL(blob);
-    a.download = fileName;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-  };
-  const canvas = (width, height) => {
-    const c = document.createElement("canvas");
-    c.width = width;
-    c.height = height;
-    return c;
-  };
-  // The pictures the program describes (its description as an object), painted by
-  // web/painter.js; a control's pixels come from the control's own canvas or picture.
-  P.pixelsOf = (ctx, name, [x, y, w, h]) => ctx.drawImage($(name), x, y, w, h);
-  const painted = (picture) => VeltranoPainter.paint(picture, P.pixelsOf);
-  const doubled = (c) => {
-    const d = canvas(c.width * 2, c.height * 2);
-    const ctx = d.getContext("2d");
-    ctx.imageSmoothingEnabled = false; // every pixel a sharp 2 x 2 block
-    ctx.drawImage(c, 0, 0, d.width, d.height);
-    return d;
-  };
-  // The program's texts in the page's language (web/language.js), with %1, %2 filled in.
-  const tr = (text, ...args) => {
-    const translated = typeof VeltranoLanguage === "object" ? VeltranoLanguage.tr(text) : text;
-    return translated.replace(/%([1-9])/g, (m, n) => (n <= args.length ? args[n - 1] : m));
-  };
-  const failed = (fileName) => P.message(tr(Shared.texts.notSaved, fileName, tr(Shared.texts.pictureNotMade)));
-  // What: one of Shared.exports; the program names the file, with the date and its type, and
-  // describes the picture to save.
-  P.save = (what, fileName, table, picture) => {
-    const x = Shared.exports;
-    if (what === x.curveTable) {
-      P.download(new Blob([table], { type: "text/csv;charset=utf-8" }), fileName);
-      return;
-    }
-    let c = painted(picture);
-    if (what === x.curvePictureDouble) c = doubled(c);
-    c.toBlob((blob) => (blob ? P.download(blob, fileName) : failed(fileName)), "image/png");
-  };
-  P.copyCurve = (picture) => {
-    const refuse = () => P.message(qsTranslate("page", "Dieser Browser erlaubt hier nicht, ein Bild in die Zwischenablage zu kopieren. „Kurve als Bild speichern …“ geht immer."));
-    if (!navigator.clipboard || typeof ClipboardItem === "undefined") return refuse();
-    painted(picture).toBlob((blob) => {
-      navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch(refuse);
-    }, "image/png");
-  };
+  P.fullScreenWanted = () => fullScreenWanted;
 
   // ---- layout ---------------------------------------------------------------------------------
 
   // The whole layout scaled by one factor to the browser's window, centred, as full screen shows
   // it on the desktop.
   P.scale = 1;
-  const fit = () => {
+  const fit = (P.fit = () => {
     const w = window.innerWidth, h = window.innerHeight;
     const f = Math.min(w / kLayoutWidth, h / kLayoutHeight);
     P.scale = f;
@@ -352,209 +312,17 @@ var VeltranoPage = (function () {
     $("form").classList.toggle("reduced", f < 1);
     const x = (w - kLayoutWidth * f) / 2, y = (h - kLayoutHeight * f) / 2;
     $("form").style.transform = "translate(" + x + "px," + y + "px) scale(" + f + ")";
+  });
+
+  // The word-wrapping labels: the program breaks their texts (data-text, in the page's language)
+  // into lines as the window does (controller/word_wrap.h), measured in the label's face.
+  P.wrapping = () => document.querySelectorAll(".label.wrap");
+  let measuring = null;
+  P.textWidth = (i, text) => {
+    measuring = measuring || canvas(1, 1).getContext("2d");
+    measuring.font = getComputedStyle(P.wrapping()[i]).font;
+    return measuring.measureText(text).width;
   };
-
-  // A word-wrapping label breaks its text at blanks where the desktop's layout face breaks it
-  // (about a tenth wider than the page's face, controller/front_end.h), so both show the same
-  // lines.
-  const kLayoutFaceWidth = Shared.layoutFaceWidth;
-  const wrapLabels = () => {
-    const ctx = canvas(1, 1).getContext("2d");
-    for (const el of document.querySelectorAll(".label.wrap")) {
-      ctx.font = getComputedStyle(el).font;
-      const width = parseFloat(el.dataset.width);
-      const fits = (s) => ctx.measureText(s).width * kLayoutFaceWidth <= width;
-      const text = el.dataset.text;
-      const lines = [];
-      let line = "";
-      const words = text.match(/ *[^ ]+/g) || [];
-      for (const chunk of words) {
-        const word = chunk.trimStart();
-        if (line === "" && lines.length === 0) line = chunk;
-        else if (fits(line + chunk)) line += chunk;
-        else {
-          lines.push(line);
-          line = word;
-        }
-      }
-      lines.push(line);
-      el.textContent = lines.join("\n");
-    }
-  };
-
-  // ---- the controls' events --------------------------------------------------------------------
-
-  const viewPixel = (box, e) => {
-    const r = box.getBoundingClientRect();
-    // The view's pixel whose square holds the point: floor, never rounded up to a neighbour.
-    return [Math.floor(((e.clientX - r.left) * box.width) / r.width), Math.floor(((e.clientY - r.top) * box.height) / r.height)];
-  };
-
-  const wire = () => {
-    // The second click of a double click lands on whatever lies under the pointer once the first
-    // has been handled. Where the first closed a panel (the tip's "X" lies over ENDE), that is a
-    // control nobody aimed at: a click that goes on a double click counts only on the control
-    // that took the first.
-    let firstClicked = null;
-    const aimed = (e, control) => {
-      if (e.detail >= 2) return firstClicked === control;
-      firstClicked = control;
-      return true;
-    };
-    for (const b of document.querySelectorAll("#form button"))
-      b.addEventListener("click", (e) => {
-        if (aimed(e, b)) P.push([Ev.click, b.id]);
-      });
-    for (const input of document.querySelectorAll("#form input[type=checkbox], #form input[type=radio]")) {
-      const name = input.id.replace(/-input$/, "");
-      // The state changes when the program takes the event, as a click changes it in the window.
-      input.addEventListener("click", (e) => {
-        e.preventDefault();
-        if (aimed(e, input)) P.push([input.type === "checkbox" ? Ev.toggle : Ev.select, name]);
-      });
-    }
-    for (const bar of document.querySelectorAll("#form input[type=range]")) bar.addEventListener("input", () => P.push([Ev.scroll, bar.id, +bar.value]));
-
-    const view = $("PaintBox3");
-    let pointer = null;
-    const onMarker = (e) => {
-      const m = $("Shape1");
-      if (m.style.display === "none" || getComputedStyle(m).display === "none") return false;
-      const [x, y] = viewPixel(view, e);
-      const [mx, my, mw, mh] = P.bounds("Shape1");
-      const left = mx - view.offsetLeft, top = my - view.offsetTop;
-      return x >= left && y >= top && x < left + mw && y < top + mh;
-    };
-    view.addEventListener("pointerdown", (e) => {
-      e.preventDefault(); // the keyboard focus stays where it is, as on the desktop
-      if (pointer !== null || onMarker(e)) return; // the planet keeps a press inside its square
-      pointer = e.pointerId;
-      view.setPointerCapture(e.pointerId);
-      P.push([Ev.mouseDown, ...viewPixel(view, e)]);
-    });
-    view.addEventListener("pointermove", (e) => {
-      if (e.pointerId === pointer) P.push([Ev.mouseMove, ...viewPixel(view, e)]);
-    });
-    const release = (e) => {
-      if (e.pointerId !== pointer) return;
-      pointer = null;
-      P.push([Ev.mouseUp, ...viewPixel(view, e)]);
-    };
-    view.addEventListener("pointerup", release);
-    view.addEventListener("pointercancel", release);
-    view.addEventListener("mousedown", (e) => e.preventDefault());
-    view.addEventListener("contextmenu", (e) => e.preventDefault());
-    $("Shape1").addEventListener("pointerdown", (e) => e.preventDefault()); // the planet keeps the press
-
-    // The curve panel's menu: a right click, or a finger held still for P.holdTime.
-    const menu = $("menu");
-    Shared.curveMenu.forEach((text, entry) => {
-      const item = document.createElement("div");
-      item.setAttribute("role", "menuitem");
-      item.tabIndex = 0;
-      item.dataset.save = entry;
-      item.textContent = text;
-      menu.appendChild(item);
-    });
-    const curve = $("PaintBox2");
-    const openMenu = (x, y) => {
-      menu.style.left = x + "px";
-      menu.style.top = y + "px";
-      menu.style.display = "";
-      menu.querySelector("div").focus({ preventScroll: true });
-    };
-    curve.addEventListener("contextmenu", (e) => {
-      e.preventDefault();
-      openMenu(e.clientX, e.clientY);
-    });
-    let hold = null;
-    curve.addEventListener("pointerdown", (e) => {
-      if (e.pointerType === "mouse") return;
-      const held = { id: e.pointerId, x: e.clientX, y: e.clientY };
-      hold = held;
-      P.later(P.holdTime, () => {
-        if (hold !== held) return;
-        hold = null;
-        openMenu(held.x, held.y);
-      });
-    });
-    curve.addEventListener("pointermove", (e) => {
-      if (hold && e.pointerId === hold.id && Math.hypot(e.clientX - hold.x, e.clientY - hold.y) > 10) hold = null;
-    });
-    const letGo = (e) => {
-      if (hold && e.pointerId === hold.id) hold = null;
-    };
-    curve.addEventListener("pointerup", letGo);
-    curve.addEventListener("pointercancel", letGo);
-    for (const entry of menu.querySelectorAll("div")) {
-      entry.addEventListener("click", () => {
-        menu.style.display = "none";
-        P.push([Ev.save, +entry.dataset.save]);
-      });
-    }
-    document.addEventListener("pointerdown", (e) => {
-      if (!menu.contains(e.target)) menu.style.display = "none";
-    });
-    $("message-ok").addEventListener("click", () => {
-      $("message").style.display = "none";
-    });
-
-    // A field that takes a typed value keeps its keys: Enter applies, Escape leaves it.
-    for (const field of document.querySelectorAll("#form input.edit:not([readonly])")) {
-      field.addEventListener("keydown", (e) => {
-        e.stopPropagation();
-        if (e.key === "Enter") P.push([Ev.fieldEnter, field.id]);
-        else if (e.key === "Escape") {
-          e.preventDefault();
-          P.push([Ev.fieldEscape, field.id]);
-        }
-      });
-    }
-    document.addEventListener("keydown", (e) => {
-      if (menu.style.display !== "none" && e.key === "Escape") {
-        menu.style.display = "none";
-        return;
-      }
-      if ($("message").style.display !== "none") return;
-      if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === "s" || e.key === "S")) {
-        e.preventDefault();
-        P.push([Ev.save, Shared.saveCurvePicture]);
-        return;
-      }
-      if (e.ctrlKey || e.metaKey || e.altKey) return;
-      const keys = { p: Key.P, P: Key.P, s: Key.S, S: Key.S, "+": Key.Plus, "-": Key.Minus, "−": Key.Minus, F11: Key.F11, Escape: Key.Escape };
-      const key = keys[e.key];
-      if (key === undefined) return;
-      if (key === Key.F11) e.preventDefault();
-      P.push([Ev.keyPress, key]);
-    });
-    // While the information page is shown the keyboard reaches only it.
-    document.addEventListener("focusin", (e) => {
-      const page = $("Panel3");
-      if (page.style.display !== "none" && $("form").contains(e.target) && !page.contains(e.target))
-        $("Button9").focus({ preventScroll: true });
-    });
-    // The browser leaves full screen on its own (Escape): the program hears it as Escape.
-    document.addEventListener("fullscreenchange", () => {
-      if (!document.fullscreenElement && fullScreenWanted) P.push([Ev.keyPress, Key.Escape]);
-    });
-    window.addEventListener("resize", fit);
-    // A run goes on only where the class can see it: hidden (another tab, a minimised window)
-    // it pauses as "Pause" pauses it, and on return the page says so; "Weiter" goes on.
-    let pausedWhileHidden = false;
-    document.addEventListener("visibilitychange", () => {
-      if (document.hidden) {
-        if (P.state.depth > 0 && $("Button6").style.display !== "none" && !closed) {
-          P.push([Ev.click, "Button6"]);
-          pausedWhileHidden = true;
-        }
-      } else if (pausedWhileHidden) {
-        pausedWhileHidden = false;
-        P.message(qsTranslate("page", "Der Lauf wurde angehalten, solange die Seite nicht zu sehen war. „Weiter“ setzt ihn fort."));
-      }
-    });
-  };
-
   // Served over http the page can be installed as an app and kept for use without a network;
   // opened from the disc it is the one file and needs neither.
   const installable = () => {
@@ -566,33 +334,12 @@ var VeltranoPage = (function () {
     navigator.serviceWorker.register("sw.js").catch(() => {}); // without it the page works as before
   };
 
-  P.wrapLabels = wrapLabels; // again, when a label's text changes with the language
   P.start = () => {
     installable();
     // When the first frame is made (for the benchmark's figures).
     requestAnimationFrame(() => (P.state.firstFrameAt = performance.now()));
     fit();
-    wrapLabels();
-    wire();
+    P.wire();
   };
   return P;
 })();
-
-// The program's module, started once the page has shown its first frame: the WebAssembly is in the
-// page itself, so the page works from the disc.
-var Module = {
-  print: (s) => console.log(s),
-  printErr: (s) => console.error(s),
-};
-VeltranoPage.start();
-requestAnimationFrame(() =>
-  setTimeout(() => {
-    const text = atob(document.getElementById("wasm").textContent.trim());
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    Module.wasmBinary = bytes;
-    const program = document.createElement("script");
-    program.textContent = document.getElementById("program").textContent;
-    document.body.appendChild(program);
-  }, 0)
-);

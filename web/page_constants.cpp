@@ -63,7 +63,6 @@ int main(int argc, char** argv)
             field("bevelLight", colour(controller::kBevelLight)),
             field("bevelShadow", colour(controller::kBevelShadow)),
             field("layoutPixelsPerInch", std::to_string(controller::kLayoutPixelsPerInch)),
-            field("layoutFaceWidth", std::to_string(controller::kLayoutFaceWidth)),
             field("curveWidth", std::to_string(model::kCurvePanelWidth)),
             field("curveHeight", std::to_string(model::kCurvePanelHeight)),
             field("longPressMillis", std::to_string(controller::kLongPressMillis)),

@@ -68,6 +68,7 @@ def main():
         expect("information page's button", text("Button9"), "Close info box")
         expect("language switch", text("LanguageSwitch"), "Deutsch | English")
         expect("credit line", text("Label5"), "Program: Veltrano team")
+        expect("angle's label broken in English", text("Label2"), "Angle\n(spin-orbit angle)")
         # WASP 17 b's swing over K, computed when the page was built, with a decimal point.
         expect_match("information page", text("Image14"),
                      r"^The Veltrano Effect\s*What is it about\?.*WASP\s17\sb: \d\.\d times as much")
@@ -98,6 +99,7 @@ def main():
         expect("b in German", value("Edit1"), "0,69")
         expect("lambda in German", value("Edit2"), "0,87")
         expect("switch in German", text("LanguageSwitch"), "Deutsch | English")
+        expect("angle's label broken again in German", text("Label2"), "Winkel\n(spin-orbit angle)")
         expect_plot("Image5", ["Nur Modell: Messwerte", "b = 0,672, Rp/R* = 0,1572"], "Model only")
     finally:
         engine.quit()

@@ -73,9 +73,8 @@ class LanguageTests:
                               "Object.defineProperty(Navigator.prototype, 'languages', {get: () => %s});"
                               % (language, json.dumps([language] if language else []))})
                 try:
-                    self.open()
+                    self.begin()
                     self.assertEqual(self.js("return navigator.language"), language)
-                    self.close_information()
                     self.assertEqual((self.value("Edit1"), self.value("Edit2")), (b, "30"))
                 finally:
                     self.engine.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
@@ -98,8 +97,7 @@ class TabletTests:
         cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def test_a_long_press_opens_the_curve_menu(self):
-        self.open()
-        self.close_information()
+        self.begin()
         self.hold(40)  # moved away: no menu
         self.assertFalse(self.shown("menu"))
         self.hold(0)
@@ -112,8 +110,7 @@ class DoubleClickTests:
     def test_a_double_click_on_the_tips_x_does_not_reach_ende_beneath(self):
         """The tip's "X" lies over ENDE: the second click of a double click on it, which comes
         after the first has closed the tip, lands on ENDE and must not count there."""
-        self.open()
-        self.close_information()
+        self.begin()
         self.click("Button3")
         self.run_to_end()
         self.click("Button12")
@@ -147,12 +144,9 @@ class ReducedTests:
         leaves a pixel on the screen that the line darkens to at most 70 % of what lies beneath."""
         for height in (618, 678, 723):  # factors 0.83, 0.91, 0.97 on a screen 1366 pixels wide
             with self.subTest(height=height):
-                self.open(1366, height)
+                self.begin("sofort", (1366, height))
                 factor = self.js("return VeltranoPage.scale")
                 self.assertLess(factor, 1)
-                self.close_information()
-                self.click("RadioButton14")
-                self.until(lambda: self.checked("RadioButton14"))
                 self.click("Button3")
                 self.run_to_end()
                 lines = self.js("""
@@ -251,6 +245,17 @@ class Page:
         """, name, text)
         self.until(lambda: self.js("return VeltranoPage.queue.length") == 0, what="Enter in " + name)
 
+    TEMPO = {"langsam": "RadioButton11", "normal": "RadioButton12", "schnell": "RadioButton13", "sofort": "RadioButton14"}
+
+    def begin(self, tempo=None, size=LAYOUT):
+        """The page opened and ready, its information page closed, and the tempo chosen (none: the
+        start's "normal"), as a user begins."""
+        self.open(*size)
+        self.close_information()
+        if tempo:
+            self.click(self.TEMPO[tempo])
+            self.until(lambda: self.checked(self.TEMPO[tempo]), what="tempo " + tempo)
+
     def close_information(self):
         self.click("Button9")
         self.until(lambda: not self.shown("Panel3"), what="information page closed")
@@ -313,11 +318,17 @@ class Page:
         self.assertEqual(self.js("return document.activeElement.id"), "Button3")
         self.assertTrue(self.shown("Image3") and self.shown("Shape1"))
 
-    def test_run_of_the_start_up_path_draws_the_desktop_curve(self):
+    def test_wrapped_labels_break_as_in_the_window(self):
+        """The program breaks the word-wrapping labels' texts as the window breaks them
+        (tests/window/test_layout.cpp shows the window's lines)."""
         self.open()
-        self.close_information()
-        self.click("RadioButton14")  # sofort
-        self.until(lambda: self.checked("RadioButton14"))
+        for name, lines in (("Label2", ["Winkel", "(spin-orbit angle)"]),
+                            ("Label1", ["Stoßparameter b", "(impact parameter)"]),
+                            ("Label9", ["Exoplaneten", "- Beispiele -"])):
+            self.assertEqual(self.js("return document.getElementById(arguments[0]).textContent", name).split("\n"), lines)
+
+    def test_run_of_the_start_up_path_draws_the_desktop_curve(self):
+        self.begin("sofort")
         self.click("Button3")
         self.run_to_end()
         self.assertEqual(self.state()["steps"], 1123)
@@ -334,8 +345,7 @@ class Page:
         ]
         for kind, size, points in cases:
             with self.subTest(kind=kind, size=size):
-                self.open(*size)
-                self.close_information()
+                self.begin(size=size)
                 points = self.drag(kind, points)
                 want = expected("texts", "--drag", *[c for p in points for c in p]).rstrip("\n").split("\t")
                 self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want,
@@ -348,9 +358,7 @@ class Page:
                            what="path line from the start point")
 
     def test_an_example_loads_and_runs_as_on_the_desktop(self):
-        self.open()
-        self.close_information()
-        self.click("RadioButton14")
+        self.begin("sofort")
         self.click("RadioButton7")  # WASP 17 b
         want = expected("texts", "--example", 7).rstrip("\n").split("\t")
         self.until(lambda: [self.value("Edit1"), self.value("Edit2")] == want, what="example texts")
@@ -362,10 +370,7 @@ class Page:
         self.assertEqual(self.curve_mismatches(expected_curve("--example", 7)), [0, []])
 
     def test_pause_schritt_and_weiter_in_a_paced_run(self):
-        self.open()
-        self.close_information()
-        self.click("RadioButton11")  # langsam: 50 steps a second
-        self.until(lambda: self.checked("RadioButton11"))
+        self.begin("langsam")
         self.click("Button3")
         self.until(lambda: self.state()["steps"] >= 5, what="the run under way")
         self.click("Button6")  # Pause
@@ -392,10 +397,7 @@ class Page:
                          "pacing, pause and single steps leave the curve as it is")
 
     def test_start_inside_a_run_runs_a_second_run_within_the_first(self):
-        self.open()
-        self.close_information()
-        self.click("RadioButton11")
-        self.until(lambda: self.checked("RadioButton11"))
+        self.begin("langsam")
         self.click("Button3")
         self.until(lambda: self.state()["steps"] >= 3, what="the first run under way")
         self.click("Button3")
@@ -410,8 +412,7 @@ class Page:
         """START pressed again and again during a run (Enter held on START, a child's taps on a
         tablet): each press nests a run in the one before, down to the window's cap of 64, the
         further presses do nothing, and the page goes on working. It once died at the 16th."""
-        self.open()
-        self.close_information()
+        self.begin("langsam")  # the runs last while the presses come
         self.js("""
             window.deepest = 0;
             window.errors = [];
@@ -422,8 +423,6 @@ class Page:
             };
             const error = console.error;
             console.error = (...args) => { window.errors.push(args.join(" ")); error(...args); };""")
-        self.click("RadioButton11")  # langsam: the runs last while the presses come
-        self.until(lambda: self.checked("RadioButton11"))
         self.click("Button3")
         self.until(lambda: self.state()["steps"] >= 3, what="the first run under way")
         # Presses one by one, as a user's: each comes inside the run the one before started.
@@ -475,10 +474,7 @@ class Page:
         """Events a script of the page may push: control indices out of range, negative, not
         numbers, unknown names, names of the wrong kind, no numbers at all, and a drag far beyond
         the view. None may stop the program or act as another control."""
-        self.open()
-        self.close_information()
-        self.click("RadioButton14")  # sofort
-        self.until(lambda: self.checked("RadioButton14"))
+        self.begin("sofort")
         self.click("Button3")
         self.run_to_end()
         steps = self.state()["steps"]
@@ -505,8 +501,7 @@ class Page:
     def test_a_run_pauses_while_the_page_is_hidden_and_says_so_on_return(self):
         if not hasattr(self.engine, "hide"):
             self.skipTest("%s cannot hide a page through its driver" % self.ENGINE)
-        self.open()
-        self.close_information()
+        self.begin()
         self.click("Button3")  # at "normal"
         self.until(lambda: self.state()["steps"] >= 5, what="the run under way")
         self.engine.hide()
@@ -530,8 +525,7 @@ class Page:
             # Headless or under Xvfb, driven through WebDriver BiDi, Firefox ESR refuses every
             # request, even one made in a click's own handler.
             self.skipTest("Firefox refuses full screen to a driven window")
-        self.open()
-        self.close_information()
+        self.begin()
         # WebKit changes fullscreenElement when a change begins and tells the change when it has
         # ended; a request before then is lost. A user's next click comes after the change.
         self.js("window.fullScreenShown = null; document.addEventListener('fullscreenchange',"
@@ -586,8 +580,7 @@ class Page:
         self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
 
     def test_a_numbered_puzzle_and_typed_b_and_lambda_as_on_the_desktop(self):
-        self.open()
-        self.close_information()
+        self.begin()
         self.click("Button18")
         self.until(lambda: self.shown("Panel11"), what="puzzle panel")
         self.type_into("Edit5", "17")
@@ -606,8 +599,7 @@ class Page:
         """Auflösen, Neues Rätsel and Beenden during a run end it first, as on the desktop: the
         run stops short, counts as no attempt, and a cleared panel keeps nothing of it. λ typed as
         published (-46,7) shows as the program counts it."""
-        self.open()
-        self.close_information()
+        self.begin()
         self.click("Button18")
         self.until(lambda: self.shown("Panel11"), what="puzzle panel")
         self.type_into("Edit5", "77")
@@ -639,16 +631,14 @@ class Page:
                 self.until(lambda: self.curve_mismatches({})[0] == 0, what="an empty curve panel")
 
     def test_ende_ends_the_simulation_with_a_notice(self):
-        self.open()
-        self.close_information()
+        self.begin()
         self.click("Button2")
         self.until(lambda: self.shown("ended"), what="the notice")
         self.assertIn("Die Simulation ist beendet", self.js("return document.getElementById('ended').textContent"))
         self.assertFalse(self.shown("question"), "nothing on the curve panel: no question")
 
     def test_ende_asks_before_runs_that_were_never_saved_are_lost(self):
-        self.open()
-        self.close_information()
+        self.begin()
         self.click("Button3")
         self.run_to_end()
         self.click("Button2")
@@ -700,9 +690,7 @@ class Page:
                        check=True, capture_output=True)
         with open(want, "rb") as f:
             window = png_pixels(f.read(), grey=False)
-        self.open()
-        self.close_information()
-        self.click("RadioButton14")
+        self.begin("sofort")
         self.click("RadioButton7")  # WASP 17 b
         self.click("Button10")  # Messwerte
         self.until(lambda: self.shown("Image10"), 5, "measured data of WASP 17 b")

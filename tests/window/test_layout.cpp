@@ -1,6 +1,7 @@
 // The window as built from its stored layout, its pictures, and the state after start-up.
 
 #include "Unit1.h"
+#include "controller/front_end.h"
 #include "language.h"
 
 #include <QButtonGroup>
@@ -24,183 +25,57 @@
 namespace
 {
 
-// Every control of the layout, parents' children from bottom to top.
-struct Control {
-    const char* name;
-    const char* kind;
-    const char* parent;
-    QRect bounds;
-    bool shown; // its own visibility at start (inside a hidden panel it may still be "shown")
-    const char* text;
-    int fontPx; // 0: no text of its own
-    bool bold;
-};
+// The layout's widgets as the build reads them from Unit1.ui (controller/layout.h, written by
+// scripts/layout_table.py): the window must place each as the layout says.
+using controller::LayoutKind;
+using controller::LayoutWidget;
+using controller::layout::kWidgets;
 
-const char* const kAnyText = "*";
+QString nameOf(const LayoutWidget& w)
+{
+    return QString::fromUtf8(w.name.data(), static_cast<qsizetype>(w.name.size()));
+}
 
-const std::vector<Control> kControls = {
-    {"Image1", "PictureWidget", "ClientArea", {128, 768, 520, 520}, false, "", 0, false},
-    {"Image2", "PictureWidget", "ClientArea", {128, 768, 520, 520}, false, "", 0, false},
-    {"Image3", "PictureWidget", "ClientArea", {8, 8, 520, 520}, true, "", 0, false},
-    {"PaintBox3", "PaintBoxWidget", "ClientArea", {8, 8, 520, 520}, true, "", 0, false},
-    {"Shape1", "ShapeWidget", "ClientArea", {16, 760, 40, 40}, false, "", 0, false},
-    {"Panel2", "PanelWidget", "ClientArea", {536, 8, 440, 280}, true, "", 0, false},
-    {"Panel1", "PanelWidget", "ClientArea", {8, 536, 521, 185}, true, "", 0, false},
-    {"Panel4", "PanelWidget", "ClientArea", {536, 296, 441, 232}, true, "", 0, false},
-    {"Panel5", "PanelWidget", "ClientArea", {984, 8, 137, 521}, true, "", 0, false},
-    {"Panel8", "PanelWidget", "ClientArea", {536, 536, 169, 185}, true, "", 0, false},
-    {"Panel9", "PanelWidget", "ClientArea", {712, 536, 265, 185}, true, "", 0, false},
-    {"Panel10", "PanelWidget", "ClientArea", {984, 536, 137, 185}, true, "", 0, false},
-    {"Panel11", "PanelWidget", "ClientArea", {536, 296, 441, 232}, false, "", 0, false},
-    {"Panel6", "PanelWidget", "ClientArea", {8, 536, 521, 185}, false, "", 0, false},
-    {"Panel7", "PanelWidget", "ClientArea", {8, 536, 521, 201}, false, "", 0, false},
-    {"Panel3", "PanelWidget", "ClientArea", {8, 8, 1113, 737}, true, "", 0, false},
+QString parentName(const LayoutWidget& w)
+{
+    return w.parent < 0 ? QStringLiteral("ClientArea") : nameOf(kWidgets[w.parent]);
+}
 
-    {"PaintBox2", "PaintBoxWidget", "Panel2", {0, 0, 440, 280}, true, "", 0, false},
-    {"Label8",
-     "LabelWidget",
-     "Panel2",
-     {160, 8, 136, 16},
-     true,
-     "Radialgeschwindigkeit",
-     13,
-     false},
-    {"Button1", "QPushButton", "Panel2", {418, 4, 17, 17}, true, "X", 11, true},
+// Its rectangle in its parent's pixels, as the window places it.
+QRect boundsInParent(const LayoutWidget& w)
+{
+    const QPoint origin =
+        w.parent < 0 ? QPoint(0, 0) : QPoint(kWidgets[w.parent].x, kWidgets[w.parent].y);
+    return {QPoint(w.x, w.y) - origin, QSize(w.width, w.height)};
+}
 
-    {"Shape4", "ShapeWidget", "Panel1", {22, 75, 297, 27}, true, "", 0, false},
-    {"Label6", "LabelWidget", "Panel1", {24, 126, 98, 16}, true, "Radius Planet", 13, true},
-    {"Label7",
-     "LabelWidget",
-     "Panel1",
-     {272, 126, 218, 16},
-     true,
-     "Rotationsgeschwindigkeit Stern",
-     13,
-     true},
-    {"Button3", "QPushButton", "Panel1", {22, 24, 75, 25}, true, "START", 13, true},
-    {"Button2", "QPushButton", "Panel1", {402, 24, 75, 25}, true, "ENDE", 13, true},
-    {"Button4", "QPushButton", "Panel1", {310, 24, 75, 25}, true, "Löschen", 13, true},
-    {"Button6", "QPushButton", "Panel1", {122, 24, 75, 25}, true, "Pause", 13, true},
-    {"Button7", "QPushButton", "Panel1", {122, 24, 75, 25}, false, "Weiter", 13, true},
-    {"CheckBox1",
-     "QCheckBox",
-     "Panel1",
-     {38, 76, 275, 25},
-     true,
-     " Randverdunkelung (limb darkening)",
-     13,
-     true},
-    {"Button8", "QPushButton", "Panel1", {218, 24, 75, 25}, true, "zurück", 13, true},
-    {"ScrollBar2", "QScrollBar", "Panel1", {22, 149, 161, 12}, true, "", 0, false},
-    {"Edit3", "QLineEdit", "Panel1", {192, 145, 41, 19}, true, "100 %", 11, false},
-    {"ScrollBar1", "QScrollBar", "Panel1", {272, 149, 161, 12}, true, "", 0, false},
-    {"Edit4", "QLineEdit", "Panel1", {440, 145, 41, 19}, true, "100 %", 11, false},
+// The colour of the nearest widget beneath it that has one of its own, else the window's.
+controller::Rgb colourBeneath(const LayoutWidget& w)
+{
+    for (int i = w.parent; i >= 0; i = kWidgets[i].parent)
+        if (kWidgets[i].hasColour)
+            return kWidgets[i].colour;
+    return controller::layout::kWindowColour;
+}
 
-    {"Image4", "PictureWidget", "Panel4", {8, 32, 425, 182}, false, "", 0, false},
-    {"Image5", "PictureWidget", "Panel4", {8, 24, 425, 201}, false, "", 0, false},
-    {"Image6", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
-    {"Image7", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
-    {"Image8", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
-    {"Image9", "PictureWidget", "Panel4", {8, 24, 425, 206}, false, "", 0, false},
-    {"Image10", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
-    {"Image11", "PictureWidget", "Panel4", {8, 24, 425, 200}, false, "", 0, false},
-    {"Image12", "PictureWidget", "Panel4", {8, 24, 425, 205}, false, "", 0, false},
-    {"Image13", "PictureWidget", "Panel4", {8, 24, 425, 205}, false, "", 0, false},
-    {"Button10", "QPushButton", "Panel4", {4, 4, 75, 17}, true, "Messwerte", 11, false},
-    {"Button11", "QPushButton", "Panel4", {420, 4, 17, 17}, true, "X", 11, true},
-
-    {"Shape3", "ShapeWidget", "Panel5", {1, 1, 135, 49}, true, "", 0, false},
-    {"Label9",
-     "LabelWidget",
-     "Panel5",
-     {24, 8, 95, 32},
-     true,
-     "Exoplaneten  - Beispiele -",
-     13,
-     true},
-    {"Label10", "LabelWidget", "Panel5", {24, 72, 64, 16}, true, " prograd ", 13, true},
-    {"Label11", "LabelWidget", "Panel5", {24, 272, 73, 16}, true, " retrograd ", 13, true},
-    // The examples in the order the panel shows them, top to bottom, also to a screen reader.
-    {"RadioButton8", "QRadioButton", "Panel5", {16, 104, 113, 17}, true, "XO-4b", 13, true},
-    {"RadioButton1", "QRadioButton", "Panel5", {16, 128, 113, 17}, true, "HD 189733 b", 13, true},
-    {"RadioButton2", "QRadioButton", "Panel5", {16, 152, 113, 17}, true, "XO-3 b", 13, true},
-    {"RadioButton4", "QRadioButton", "Panel5", {16, 176, 113, 17}, true, "WASP 3 b", 13, true},
-    {"RadioButton9", "QRadioButton", "Panel5", {16, 200, 97, 17}, true, "HAT-P-3", 13, true},
-    {"RadioButton6", "QRadioButton", "Panel5", {16, 304, 113, 17}, true, "HAT-P-18 b", 13, true},
-    {"RadioButton10", "QRadioButton", "Panel5", {16, 328, 113, 17}, true, "HAT-P-14 b", 13, true},
-    {"RadioButton5", "QRadioButton", "Panel5", {16, 352, 113, 17}, true, "WASP 8 b", 13, true},
-    {"RadioButton7", "QRadioButton", "Panel5", {16, 376, 113, 17}, true, "WASP 17 b", 13, true},
-    {"RadioButton3", "QRadioButton", "Panel5", {16, 400, 113, 17}, true, "WASP 79 b", 13, true},
-
-    {"Button5", "QPushButton", "Panel8", {38, 24, 91, 25}, true, "Info", 13, true},
-    {"Button13", "QPushButton", "Panel8", {38, 118, 91, 25}, true, "Quellen", 13, true},
-    {"Button12", "QPushButton", "Panel8", {38, 70, 91, 25}, true, "Tipp", 13, true},
-    {"Button18", "QPushButton", "Panel8", {38, 152, 91, 25}, true, "Rätsel", 13, true},
-
-    // The puzzle's panel, shown over the measured-data panel while a puzzle is on.
-    {"Label15", "LabelWidget", "Panel11", {12, 16, 72, 16}, true, "Rätsel Nr.", 13, true},
-    {"Edit5", "QLineEdit", "Panel11", {92, 13, 49, 22}, true, "", 13, true},
-    {"Button19", "QPushButton", "Panel11", {152, 12, 99, 25}, true, "Neues Rätsel", 13, true},
-    {"Button20", "QPushButton", "Panel11", {260, 12, 81, 25}, true, "Auflösen", 13, true},
-    {"Button21", "QPushButton", "Panel11", {350, 12, 81, 25}, true, "Beenden", 13, true},
-    {"Label16", "LabelWidget", "Panel11", {12, 56, 100, 15}, true, "", 13, true},
-    {"Label17", "LabelWidget", "Panel11", {12, 80, 100, 15}, true, "", 13, false},
-    {"Label18", "LabelWidget", "Panel11", {12, 128, 100, 15}, true, "", 13, false},
-    {"Label19", "LabelWidget", "Panel11", {12, 152, 100, 15}, true, "", 13, false},
-    {"Label20", "LabelWidget", "Panel11", {12, 176, 100, 15}, true, "", 13, false},
-
-    {"Shape2", "ShapeWidget", "Panel9", {1, 1, 263, 48}, true, "", 0, false},
-    {"Label1",
-     "LabelWidget",
-     "Panel9",
-     {24, 72, 132, 32},
-     true,
-     "Stoßparameter b (impact parameter)",
-     13,
-     true},
-    {"Label2",
-     "LabelWidget",
-     "Panel9",
-     {26, 128, 119, 32},
-     true,
-     "Winkel   (spin-orbit angle)",
-     13,
-     true},
-    {"Label4", "LabelWidget", "Panel9", {215, 136, 30, 16}, true, "Grad", 13, false},
-    {"Label3", "LabelWidget", "Panel9", {79, 125, 10, 20}, true, "λ", 16, true},
-    {"Label12",
-     "LabelWidget",
-     "Panel9",
-     {40, 24, 180, 16},
-     true,
-     "Bahnparameter Exoplanet",
-     13,
-     true},
-    {"Label13", "LabelWidget", "Panel9", {96, 8, 67, 16}, true, "Ausgabe:", 13, true},
-    {"Edit1", "QLineEdit", "Panel9", {168, 76, 41, 22}, true, "", 13, true},
-    {"Edit2", "QLineEdit", "Panel9", {168, 132, 41, 22}, true, "", 13, true},
-
-    // The tempo panel, in the free place below the examples and under the pages that open.
-    {"Shape5", "ShapeWidget", "Panel10", {1, 1, 135, 49}, true, "", 0, false},
-    {"Label14", "LabelWidget", "Panel10", {46, 17, 44, 16}, true, "Tempo", 13, true},
-    {"RadioButton11", "QRadioButton", "Panel10", {16, 58, 113, 17}, true, "langsam", 13, true},
-    {"RadioButton12", "QRadioButton", "Panel10", {16, 77, 113, 17}, true, "normal", 13, true},
-    {"RadioButton13", "QRadioButton", "Panel10", {16, 96, 113, 17}, true, "schnell", 13, true},
-    {"RadioButton14", "QRadioButton", "Panel10", {16, 115, 113, 17}, true, "sofort", 13, true},
-    {"Button16", "QPushButton", "Panel10", {8, 146, 58, 25}, true, "Schritt", 13, true},
-    {"Button17", "QPushButton", "Panel10", {71, 146, 58, 25}, true, "Vollbild", 13, true},
-
-    {"Image15", "TextPageWidget", "Panel6", {48, 27, 426, 138}, true, "", 0, false},
-    {"Button14", "QPushButton", "Panel6", {450, 27, 25, 25}, true, "X", 19, true},
-
-    {"Image16", "TextPageWidget", "Panel7", {8, 0, 486, 201}, true, "", 0, false},
-    {"Button15", "QPushButton", "Panel7", {496, 0, 25, 25}, true, "X", 19, true},
-
-    {"Label5", "LabelWidget", "Panel3", {896, 712, 145, 16}, true, kAnyText, 13, false},
-    {"Image14", "TextPageWidget", "Panel3", {64, 24, 980, 663}, true, "", 0, false},
-    {"Button9", "QPushButton", "Panel3", {472, 700, 161, 25}, true, "Infobox schließen", 13, true},
-    {"LanguageSwitch", "QLabel", "Panel3", {648, 700, 232, 25}, true, kAnyText, 13, true},
-};
+// The kind of a widget of the window, as the layout's table tells kinds apart.
+LayoutKind kindOf(const QWidget* w)
+{
+    const QString cls = QString::fromLatin1(w->metaObject()->className());
+    if (cls == QLatin1String("ShapeWidget"))
+        return qobject_cast<const ShapeWidget*>(w)->shape() == ShapeWidget::Circle
+                   ? LayoutKind::Circle
+                   : LayoutKind::Shape;
+    const std::pair<const char*, LayoutKind> kinds[] = {
+        {"PanelWidget", LayoutKind::Panel},       {"LabelWidget", LayoutKind::Label},
+        {"QPushButton", LayoutKind::Button},      {"PictureWidget", LayoutKind::Picture},
+        {"PaintBoxWidget", LayoutKind::PaintBox}, {"QLineEdit", LayoutKind::Edit},
+    };
+    for (const auto& [name, kind] : kinds)
+        if (cls == QLatin1String(name))
+            return kind;
+    return LayoutKind::Other;
+}
 
 QString textOf(QWidget* w)
 {
@@ -261,39 +136,28 @@ class TestLayout : public QObject
 
 void TestLayout::controls_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("bounds");
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("fontPx");
-    QTest::addColumn<bool>("bold");
-    for (const Control& c : kControls)
-        QTest::newRow(c.name) << QString::fromLatin1(c.kind) << QString::fromLatin1(c.parent)
-                              << c.bounds << c.shown << QString::fromUtf8(c.text) << c.fontPx
-                              << c.bold;
+    QTest::addColumn<int>("index");
+    for (const LayoutWidget& w : kWidgets)
+        QTest::newRow(qPrintable(nameOf(w))) << static_cast<int>(&w - kWidgets);
 }
 
 void TestLayout::controls()
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, parent);
-    QFETCH(QRect, bounds);
-    QFETCH(bool, shown);
-    QFETCH(QString, text);
-    QFETCH(int, fontPx);
-    QFETCH(bool, bold);
-
-    auto* control = m_stored->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QFETCH(int, index);
+    const LayoutWidget& expected = kWidgets[index];
+    auto* control = m_stored->findChild<QWidget*>(nameOf(expected));
     QVERIFY(control);
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->isHidden(), !shown);
-    if (text == QLatin1String(kAnyText))
+    QCOMPARE(kindOf(control), expected.kind);
+    QCOMPARE(control->parentWidget()->objectName(), parentName(expected));
+    QCOMPARE(control->isHidden(), !expected.visible);
+    // The language switch, empty in the layout, shows the languages the program speaks.
+    if (expected.name == "LanguageSwitch")
         QVERIFY(!textOf(control).isEmpty());
     else
-        QCOMPARE(textOf(control), text);
+        QCOMPARE(textOf(control), QString::fromUtf8(expected.text.data(),
+                                                    static_cast<qsizetype>(expected.text.size())));
 
+    const QRect bounds = boundsInParent(expected);
     if (auto* label = qobject_cast<LabelWidget*>(control)) {
         // A label keeps its place and sizes itself to its text; a wrapping one keeps its width.
         QCOMPARE(control->pos(), bounds.topLeft());
@@ -307,11 +171,10 @@ void TestLayout::controls()
         QCOMPARE(control->geometry(), bounds);
     }
 
-    if (fontPx > 0) {
-        QCOMPARE(control->font().pixelSize(), fontPx);
-        QCOMPARE(control->font().bold(), bold);
-        QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
-    }
+    // The layout's points as pixels, its own or its parent's.
+    QCOMPARE(control->font().pixelSize(), controller::pointsToPixels(expected.pointSize));
+    QCOMPARE(control->font().bold(), expected.bold);
+    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 void TestLayout::everyControlOnceAndInOrder()
@@ -320,18 +183,16 @@ void TestLayout::everyControlOnceAndInOrder()
     // Per parent, the children from bottom to top as the layout lists them: graphic controls
     // first, then the windowed ones, later ones over earlier ones.
     std::map<QString, QStringList> expected;
-    for (const Control& c : kControls)
-        expected[QString::fromLatin1(c.parent)] << QString::fromLatin1(c.name);
-    int total = 0;
+    for (const LayoutWidget& w : kWidgets)
+        expected[parentName(w)] << nameOf(w);
+    qsizetype total = 0;
     for (const auto& [parentName, names] : expected) {
         auto* parent = form.findChild<QWidget*>(parentName);
         QVERIFY(parent);
         QCOMPARE(childNames(parent), names);
         total += names.size();
     }
-    // The 76 of the original layout, the tempo panel's 9, and the puzzle's 12 (its button in the
-    // help panel, its panel and the panel's 10) and the language switch.
-    QCOMPARE(total, 98);
+    QCOMPARE(total, static_cast<qsizetype>(std::size(kWidgets)));
 }
 
 void TestLayout::colours_data()
@@ -339,42 +200,30 @@ void TestLayout::colours_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("what");
     QTest::addColumn<QColor>("expected");
-    const QColor white(0xFF, 0xFF, 0xFF), black(0, 0, 0), dark(0x3F, 0x3F, 0x3F),
-        header(0xF0, 0xF0, 0xF0);
-    auto row = [](const char* tag, const char* control, const char* what, QColor c) {
-        QTest::newRow(tag) << QString::fromLatin1(control) << QString::fromLatin1(what) << c;
+    auto row = [](const QString& tag, const QString& control, const char* what, QColor c) {
+        QTest::newRow(qPrintable(tag)) << control << QString::fromLatin1(what) << c;
     };
-    row("window", "Form1", "background", QColor(0x4F, 0x4F, 0x4F));
-    row("window font", "Form1", "font", white);
-    row("Panel2", "Panel2", "background", white);
-    row("Panel1", "Panel1", "background", dark);
-    row("Panel4", "Panel4", "background", dark);
-    row("Panel5", "Panel5", "background", dark);
-    row("Panel8", "Panel8", "background", dark);
-    row("Panel9", "Panel9", "background", dark);
-    row("Panel6", "Panel6", "background", QColor(0x5D, 0x5D, 0x5D));
-    row("Panel7", "Panel7", "background", dark);
-    row("Panel3", "Panel3", "background", dark);
-    row("curve heading on white", "Label8", "background", white);
-    row("curve heading black", "Label8", "font", black);
-    row("examples heading box", "Label9", "background", header);
-    row("examples heading black", "Label9", "font", black);
-    row("output heading box", "Label12", "background", header);
-    row("output title box", "Label13", "background", header);
-    row("labels on a panel take its colour", "Label6", "background", dark);
-    row("white label", "Label7", "font", white);
-    row("lambda white", "Label3", "font", white);
-    row("credit line white", "Label5", "font", white);
+    const auto qt = [](controller::Rgb c) { return QColor(c.r, c.g, c.b); };
+    row("window", "Form1", "background", qt(controller::layout::kWindowColour));
+    row("window font", "Form1", "font", qt(controller::layout::kWindowTextColour));
+    // Every panel's, label's and shape's colours as the layout gives them.
+    for (const LayoutWidget& w : kWidgets) {
+        const QString name = nameOf(w);
+        const bool shape = w.kind == LayoutKind::Shape || w.kind == LayoutKind::Circle;
+        if (w.kind != LayoutKind::Panel && w.kind != LayoutKind::Label && !shape)
+            continue;
+        if (w.hasColour)
+            row(name + " colour", name, shape ? "brush" : "background", qt(w.colour));
+        else if (w.kind == LayoutKind::Label) // it takes the colour of what it lies on
+            row(name + " colour", name, "background", qt(colourBeneath(w)));
+        row(name + " font", name, shape ? "pen" : "font", qt(w.fontColour));
+    }
+    // What the layout sets in a control's palette.
+    const QColor white(0xFF, 0xFF, 0xFF), black(0, 0, 0);
     row("check box caption white", "CheckBox1", "font", white);
     row("radio captions in the panel's white", "RadioButton5", "font", white);
     row("edit text black", "Edit1", "text", black);
     row("edit field white", "Edit1", "base", white);
-    row("marker fill", "Shape1", "brush", QColor(0x46, 0x46, 0x46));
-    row("marker outline", "Shape1", "pen", black);
-    row("examples header fill", "Shape3", "brush", header);
-    row("output header fill", "Shape2", "brush", header);
-    row("output header outline", "Shape2", "pen", black);
-    row("check box frame", "Shape4", "pen", white);
 }
 
 void TestLayout::colours()
