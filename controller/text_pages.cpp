@@ -1,7 +1,6 @@
 #include "controller/text_pages.h"
 
 #include "controller/layout.h"
-#include "model/json.h"
 #include "model/picture.h"
 #include "model/transit_state.h"
 
@@ -17,7 +16,8 @@ namespace
 
 // The information page: the title above a rule, two columns, and the two framed stars with
 // their captions beneath the right-hand one.
-constexpr Box kTitle{0, 15, 0, 40}; // across the page
+constexpr int kTitleTop = 15; // the title across the page
+constexpr int kTitleHeight = 40;
 constexpr int kRuleMargin = 30;
 constexpr int kRuleTop = 64;
 constexpr int kColumnTop = 72;
@@ -125,7 +125,7 @@ TextPageLayout textPageLayout(TextPage page)
         const int squareTop = bottom - kCaptionHeight - kSquare;
         const int firstSquare = rightX + (kColumnWidth - 2 * kSquare - kGap) / 2;
         out.blocks = {
-            block(TextBlockKind::Title, {kTitle.x, kTitle.y, d(w.width), kTitle.height}, 30, true,
+            block(TextBlockKind::Title, {0, d(kTitleTop), d(w.width), d(kTitleHeight)}, 30, true,
                   Align::Centre),
             block(TextBlockKind::Column,
                   {d(kColumnMargin), d(kColumnTop), d(kColumnWidth), d(bottom - kColumnTop)}, 13),

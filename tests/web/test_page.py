@@ -757,8 +757,9 @@ class Page:
         """Both front ends paint the information page's framed stars from the program's one
         description, at the page's resolution: the frame (a fill of whole pixels there) matches
         exactly; inside it, where each engine smooths the star picture, the path and the planet,
-        the pixels match within STAR_TOLERANCE on average (Chromium: 0.05) and the planet lies in
-        the same place within PLANET_SHIFT of a layout pixel (Chromium: 0.01)."""
+        the pixels match within STAR_TOLERANCE on average (measured: 0.05 in Chromium, 0.13 in
+        WebKitGTK, 0.29 in Firefox) and the planet lies in the same place within PLANET_SHIFT of a
+        layout pixel (0.01 in Chromium)."""
         self.open()
         for i in (0, 1):
             canvas = "document.querySelector('canvas.illustration[data-illustration=\"%d\"]')" % i
