@@ -15,7 +15,18 @@ namespace controller
 
 using Rgb = model::Rgb;
 
-enum class LayoutKind { Panel, Label, Button, Picture, PaintBox, Shape, Circle, Edit, Other };
+enum class LayoutKind {
+    Panel,
+    Label,
+    Button,
+    Picture,
+    PaintBox,
+    Shape,
+    Circle,
+    Edit,
+    TextPage,
+    Other
+};
 
 struct LayoutWidget {
     std::string_view name;

@@ -179,10 +179,16 @@ std::string json(const Shape& s)
         field("source", model::jsonQuoted(controlName(s.source)));
         break;
     }
+    if (s.clip)
+        field("clip", json(*s.clip));
     return out + "}";
 }
 
 } // namespace
+
+std::string toJson(Box box) { return json(box); }
+
+std::string toJson(Colour colour) { return json(colour); }
 
 std::string toJson(const PictureDescription& picture)
 {

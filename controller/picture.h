@@ -10,6 +10,7 @@
 #include "model/picture.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,8 @@ struct Shape {
     Align across = Align::Start;
     Align down = Align::Start;
     Control source = Control::StarView; // Pixels
+    // Any shape: only what falls inside this box is painted.
+    std::optional<Box> clip;
     friend bool operator==(const Shape&, const Shape&) = default;
 };
 
@@ -87,8 +90,10 @@ struct PictureDescription {
 
 // The description as one JSON object, for the page's painter: width, height, face and shapes,
 // each shape an object of its kind ("fill", "frame", "line", "ellipse", "text", "pixels") with
-// what it needs; colours as [r, g, b, a], boxes as [x, y, width, height], a source by its layout
-// name.
+// what it needs (and "clip" where it has one); colours as [r, g, b, a], boxes as [x, y, width,
+// height], a source by its layout name.
 std::string toJson(const PictureDescription& picture);
+std::string toJson(Box box);
+std::string toJson(Colour colour);
 
 } // namespace controller

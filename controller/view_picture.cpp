@@ -71,6 +71,7 @@ class Describer
         case LayoutKind::Shape:
             shape(w, control, box);
             break;
+        case LayoutKind::TextPage: // on panels of their own, never in the working area's picture
         case LayoutKind::Other:
             break;
         }

@@ -13,13 +13,11 @@ using controller::Align;
 using controller::Shape;
 using controller::ShapeKind;
 
-QColor colour(controller::Colour c) { return QColor(c.r, c.g, c.b, c.a); }
-
 QRectF box(const controller::Box& b) { return QRectF(b.x, b.y, b.width, b.height); }
 
 QPen linePen(const Shape& s)
 {
-    QPen pen(colour(s.colour), s.width);
+    QPen pen(qtColour(s.colour), s.width);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     if (!s.dash.empty()) {
@@ -45,15 +43,19 @@ int alignment(const Shape& s)
 
 } // namespace
 
+QColor qtColour(controller::Colour c) { return QColor(c.r, c.g, c.b, c.a); }
+
 void paintPicture(QPainter& p, const controller::PictureDescription& picture,
                   const PixelsOf& pixels)
 {
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Shape& s : picture.shapes) {
         p.save();
+        if (s.clip)
+            p.setClipRect(box(*s.clip), Qt::IntersectClip);
         switch (s.kind) {
         case ShapeKind::Fill:
-            p.fillRect(box(s.box), colour(s.colour));
+            p.fillRect(box(s.box), qtColour(s.colour));
             break;
         case ShapeKind::Frame:
             p.setRenderHint(QPainter::Antialiasing);
@@ -72,8 +74,8 @@ void paintPicture(QPainter& p, const controller::PictureDescription& picture,
         }
         case ShapeKind::Ellipse:
             p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(s.stroke.a == 0 ? QPen(Qt::NoPen) : QPen(colour(s.stroke), s.width));
-            p.setBrush(s.colour.a == 0 ? QBrush(Qt::NoBrush) : QBrush(colour(s.colour)));
+            p.setPen(s.stroke.a == 0 ? QPen(Qt::NoPen) : QPen(qtColour(s.stroke), s.width));
+            p.setBrush(s.colour.a == 0 ? QBrush(Qt::NoBrush) : QBrush(qtColour(s.colour)));
             p.drawEllipse(box(s.box));
             break;
         case ShapeKind::Text: {
@@ -81,7 +83,7 @@ void paintPicture(QPainter& p, const controller::PictureDescription& picture,
             font.setPixelSize(s.pixelSize);
             font.setBold(s.bold);
             p.setFont(font);
-            p.setPen(colour(s.colour));
+            p.setPen(qtColour(s.colour));
             p.drawText(box(s.box), alignment(s), QString::fromStdString(s.text));
             break;
         }

@@ -3,11 +3,15 @@
 
 #include "controller/picture.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <functional>
 
 class QPainter;
+
+// The colour with its opacity.
+QColor qtColour(controller::Colour c);
 
 // Draws the pixels of a control (its picture, its paint box's layer) into the box.
 using PixelsOf = std::function<void(QPainter&, controller::Control, const QRectF&)>;

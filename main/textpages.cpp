@@ -1,18 +1,17 @@
 #include "textpages.h"
 
 #include "controller/page_texts.h"
+#include "controller/text_pages.h"
 #include "controls.h"
 #include "model/catalogue.h"
-#include "model/picture.h"
 #include "page_numbers.h"
+#include "picture_painter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
-#include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -32,71 +31,17 @@ QFont pageFont(int pixelSize, bool bold)
     return font;
 }
 
-// The information page: columns, and the two framed stars beneath the right one.
-constexpr int kPageWidth = 980;
-constexpr int kColumnTop = 72;
-constexpr int kColumnWidth = 440;
-constexpr int kLeftX = 36;
-constexpr int kRightX = kPageWidth - 36 - kColumnWidth;
-constexpr int kBottom = 663 - 12;
-constexpr int kSquare = 125;
-constexpr int kGap = 20;
-constexpr int kCaptionHeight = 18;
-constexpr int kSquareTop = kBottom - kCaptionHeight - kSquare;
-constexpr int kFirstSquareLeft = kRightX + (kColumnWidth - 2 * kSquare - kGap) / 2;
-
-// A framed square cut from the model's star picture, with a straight grey path at 30 degrees and
-// the planet on it, drawn at the resolution the window is shown at. The star pictures are the ones
-// the window holds (Image2 without, Image1 with limb darkening), so the start makes them once.
-class StarIllustration : public QWidget
+controller::TextPage controllerPage(TextPageWidget::Page page)
 {
-  public:
-    StarIllustration(QWidget* parent, model::StarKind kind, double planetAlongPath)
-        : QWidget(parent), m_kind(kind), m_planetAlongPath(planetAlongPath)
-    {
-    }
+    return page == TextPageWidget::Information ? controller::TextPage::Information
+           : page == TextPageWidget::Tip       ? controller::TextPage::Tip
+                                               : controller::TextPage::Sources;
+}
 
-  protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto* shown = window()->findChild<PictureWidget*>(
-            m_kind == model::StarKind::Plain ? QStringLiteral("Image2") : QStringLiteral("Image1"));
-        const QImage star = shown ? shown->picture() : QImage();
-        // The disc centre and radius of the star-picture rule, with a white margin.
-        const QPointF centre(260, m_kind == model::StarKind::Plain ? 260 : 261);
-        constexpr double kHalf = 212;
-        const QRectF source(centre.x() - kHalf, centre.y() - kHalf, 2 * kHalf + 1, 2 * kHalf + 1);
-        const QRectF square(1, 1, kSquare, kSquare);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(square, star, source);
-
-        const double scale = square.width() / source.width();
-        const QPointF c = square.topLeft() + (centre - source.topLeft()) * scale;
-        const double r = 200 * scale;
-        const double angle = 30 * std::numbers::pi / 180;
-        const QPointF direction(std::cos(angle), -std::sin(angle));
-        const QPointF normal(std::sin(angle), std::cos(angle));
-        const QPointF closest = c + normal * (0.35 * r);
-        painter.save();
-        painter.setClipRect(square);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(140, 140, 140), 1));
-        painter.drawLine(closest - direction * 2 * r, closest + direction * 2 * r);
-        // The window's default planet, radius 20 on a disc of 200, in the marker's dark grey.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(46, 46, 46));
-        painter.drawEllipse(closest + direction * (m_planetAlongPath * r), 20 * scale, 20 * scale);
-        painter.restore();
-        painter.setPen(QPen(QColor(110, 110, 110), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(square.adjusted(-0.5, -0.5, 0.5, 0.5));
-    }
-
-  private:
-    model::StarKind m_kind;
-    double m_planetAlongPath;
-};
+QRect bounds(const controller::Box& b)
+{
+    return QRectF(b.x, b.y, b.width, b.height).toAlignedRect();
+}
 
 // The citations as published; only the German words of their notes in parentheses are translated.
 QString translatedNotes(const QString& references)
@@ -122,8 +67,8 @@ QString translatedNotes(const QString& references)
 TextPageWidget::TextPageWidget(QWidget* parent) : QWidget(parent)
 {
     QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    black.setColor(QPalette::Text, Qt::black);
+    black.setColor(QPalette::WindowText, qtColour(controller::kTextPageTextColour));
+    black.setColor(QPalette::Text, qtColour(controller::kTextPageTextColour));
     setPalette(black);
     build();
 }
@@ -194,34 +139,10 @@ void TextPageWidget::build()
     qDeleteAll(m_parts);
     m_parts.clear();
     m_texts.clear();
-    const Qt::Alignment top = Qt::AlignLeft | Qt::AlignTop;
-    switch (m_page) {
-    case Information: {
-        addText(QRect(0, 15, kPageWidth, 40), 30, true, Qt::AlignCenter);
-        addText(QRect(kLeftX, kColumnTop, kColumnWidth, kBottom - kColumnTop), 13, false, top);
-        addText(QRect(kRightX, kColumnTop, kColumnWidth, kSquareTop - 10 - kColumnTop), 13, false,
-                top);
-        const int squares[] = {kFirstSquareLeft, kFirstSquareLeft + kSquare + kGap};
-        for (int i = 0; i < 2; ++i) {
-            auto* star = new StarIllustration(
-                this, i == 0 ? model::StarKind::Plain : model::StarKind::LimbDarkened,
-                i == 0 ? -0.45 : 0.35);
-            star->setGeometry(squares[i] - 1, kSquareTop - 1, kSquare + 2, kSquare + 2);
-            m_parts << star;
-            // The captions may reach half the gap to either side.
-            addText(QRect(squares[i] - kGap / 2, kSquareTop + kSquare + 3, kSquare + kGap, 15), 11,
-                    false, Qt::AlignCenter);
-        }
-        break;
-    }
-    case Tip:
-        addText(QRect(12, 8, 426 - 24, 138 - 16), 14, false, top);
-        break;
-    case Sources:
-        // The panel shows the page's top 201 rows.
-        addText(QRect(0, 2, 486 - 4, 201 - 4), 10, false, top);
-        break;
-    }
+    for (const controller::TextBlock& b : controller::textPageLayout(controllerPage(m_page)).blocks)
+        addText(bounds(b.box), b.pixelSize, b.bold,
+                b.across == controller::Align::Centre ? Qt::AlignCenter
+                                                      : Qt::AlignLeft | Qt::AlignTop);
     for (QWidget* part : m_parts)
         part->show();
     fill();
@@ -233,13 +154,51 @@ void TextPageWidget::fill()
         m_texts[i]->setText(html(m_page, i));
 }
 
+// A framed star, its corner at the painter's origin; the star pictures are the ones the window
+// holds (the start makes them once), scaled smoothly.
+void TextPageWidget::paintIllustration(QPainter& painter,
+                                       const controller::StarIllustration& illustration) const
+{
+    paintPicture(painter, controller::starIllustration(illustration),
+                 [this](QPainter& p, controller::Control control, const QRectF& box) {
+                     const auto* shown = window()->findChild<PictureWidget*>(
+                         QString::fromLatin1(controller::controlName(control)));
+                     if (!shown)
+                         return;
+                     p.setRenderHint(QPainter::SmoothPixmapTransform);
+                     p.drawImage(box, shown->picture());
+                 });
+}
+
+QImage TextPageWidget::illustration(int index, int scale) const
+{
+    const auto illustrations = controller::textPageLayout(controllerPage(m_page)).illustrations;
+    if (index < 0 || index >= static_cast<int>(illustrations.size()))
+        return {};
+    const controller::Box& box = illustrations[index].box;
+    QImage image(static_cast<int>(box.width) * scale, static_cast<int>(box.height) * scale,
+                 QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintIllustration(painter, illustrations[index]);
+    return image;
+}
+
+// White, with the page's rules and its framed stars, drawn at the resolution the window is shown
+// at.
 void TextPageWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (m_page == Information) {
-        painter.setPen(QPen(QColor(170, 170, 170), 1));
-        painter.drawLine(QPointF(30, 64.5), QPointF(kPageWidth - 30, 64.5));
+    painter.fillRect(rect(), qtColour(controller::kTextPageColour));
+    const controller::TextPageLayout layout = controller::textPageLayout(controllerPage(m_page));
+    for (const controller::Box& b : layout.rules)
+        painter.fillRect(QRectF(b.x, b.y, b.width, b.height), qtColour(controller::kRuleColour));
+    for (const controller::StarIllustration& i : layout.illustrations) {
+        painter.save();
+        painter.translate(i.box.x, i.box.y);
+        paintIllustration(painter, i);
+        painter.restore();
     }
 }
 

@@ -15,7 +15,7 @@ import xml.etree.ElementTree as ET
 KINDS = {
     "PanelWidget": "Panel", "LabelWidget": "Label", "QPushButton": "Button",
     "PictureWidget": "Picture", "PaintBoxWidget": "PaintBox", "ShapeWidget": "Shape",
-    "QLineEdit": "Edit",
+    "QLineEdit": "Edit", "TextPageWidget": "TextPage",
 }
 
 

@@ -240,8 +240,9 @@ def write_png_scaled(source, factor, path):
 
 
 class Page:
-    def __init__(self, assets, tabstops):
+    def __init__(self, assets, tabstops, text_pages):
         self.assets = assets
+        self.text_pages = text_pages  # the text pages' layouts, from the program's definitions
         self.tab = {name: i + 1 for i, name in enumerate(tabstops)}
 
     def attrs(self, name, p, extra=""):
@@ -310,15 +311,7 @@ class Page:
         if cls == "TextPageWidget":
             style += sized
             kind = p["page"].split("::")[-1].lower()
-            parts = "".join(
-                '<div class="%s" data-part="%d" style="left:%dpx;top:%dpx;width:%dpx;height:%dpx"></div>' % (c, i, *r)
-                for i, (c, r) in enumerate(TEXT_PARTS[kind]))
-            if kind == "information":
-                parts += '<div class="rule"></div>'
-                parts += "".join(
-                    '<canvas class="illustration" data-star="%s" data-along="%s" width="381" height="381" '
-                    'style="left:%dpx;top:%dpx;width:127px;height:127px"></canvas>' % (star, along, x, y)
-                    for star, along, x, y in ILLUSTRATIONS)
+            parts = text_page_parts(self.text_pages[kind])
             return '<div class="textpage %s"%s style="%s">%s</div>' % (kind, self.attrs(name, p), ";".join(style), parts)
         if cls == "PaintBoxWidget":
             style += sized
@@ -352,18 +345,36 @@ class Page:
         raise SystemExit("make_page.py: no page counterpart for %s %s" % (cls, name))
 
 
-# The text pages' blocks of text as the window lays them out (main/textpages.cpp): class and
-# rectangle, in the order of their parts.
-TEXT_PARTS = {
-    "information": [("title", (0, 15, 980, 40)), ("column", (36, 72, 440, 579)),
-                    ("column", (504, 72, 440, 426)), ("caption", (579, 636, 145, 15)),
-                    ("caption", (724, 636, 145, 15))],
-    "tip": [("tip", (12, 8, 402, 122))],
-    "sources": [("sources", (0, 2, 482, 197))],
-}
-# The two framed stars: the star picture they are cut from (the model's plain star is Image2, the
-# limb-darkened one Image1), where the planet stands along the path, and their places.
-ILLUSTRATIONS = [("Image2", "-0.45", 588, 507), ("Image1", "0.35", 733, 507)]
+# The framed stars are drawn at this many canvas pixels to a layout pixel, so that they stay sharp
+# when the page is enlarged.
+ILLUSTRATION_RESOLUTION = 3
+
+
+def box_css(box):
+    return "left:%gpx;top:%gpx;width:%gpx;height:%gpx" % tuple(box)
+
+
+def text_page_parts(page):
+    """A text page's elements as the window lays them out (controller/text_pages.h): its blocks of
+    text (in the order of their parts, each with its text's size and alignment; a block set in the
+    middle holds one line), its rules and its framed stars, which the page's script paints from
+    their descriptions."""
+    out = ""
+    for i, b in enumerate(page["blocks"]):
+        style = [box_css(b["box"]), "font-size:%dpx" % b["size"]]
+        if b["bold"]:
+            style.append("font-weight:bold")
+        if b["across"] == 1:
+            style.append("text-align:center")
+        if b["down"] == 1:
+            style.append("line-height:%gpx" % b["box"][3])
+        out += '<div class="%s" data-part="%d" style="%s"></div>' % (b["kind"], i, ";".join(style))
+    for r in page["rules"]:
+        out += '<div class="rule" style="%s;background:%s"></div>' % (box_css(r["box"]), rgb(tuple(r["colour"][:3])))
+    for i, ill in enumerate(page["illustrations"]):
+        out += '<canvas class="illustration" data-illustration="%d" width="%d" height="%d" style="%s"></canvas>' % (
+            i, ILLUSTRATION_RESOLUTION * ill["box"][2], ILLUSTRATION_RESOLUTION * ill["box"][3], box_css(ill["box"]))
+    return out
 
 
 def hex_colour(c):
@@ -376,7 +387,9 @@ def styled(css, shared):
     for name, value in (("LAYOUT_WIDTH", "%dpx" % shared["layoutWidth"]), ("LAYOUT_HEIGHT", "%dpx" % shared["layoutHeight"]),
                         ("WINDOW", rgb(tuple(shared["windowColour"]))),
                         ("WINDOW_TEXT", rgb(tuple(shared["windowTextColour"]))), ("BEVEL_LIGHT", rgb(tuple(shared["bevelLight"]))),
-                        ("BEVEL_SHADOW", rgb(tuple(shared["bevelShadow"])))):
+                        ("BEVEL_SHADOW", rgb(tuple(shared["bevelShadow"]))), ("BUTTON_FACE", rgb(tuple(shared["buttonFace"]))),
+                        ("TEXT_PAGE", rgb(tuple(shared["textPageColour"][:3]))),
+                        ("TEXT_PAGE_TEXT", rgb(tuple(shared["textPageTextColour"][:3])))):
         css = css.replace("@%s@" % name, value)
     left = re.search(r"@[A-Z_]+@", css)
     if left:
@@ -404,7 +417,7 @@ def main():
     form = root.find("widget")
     client = form.find(".//widget[@name='ClientArea']")
     tabstops = [t.text for t in root.findall("tabstops/tabstop")]
-    page = Page(a.assets, tabstops)
+    page = Page(a.assets, tabstops, shared["textPages"])
     # The path's lines show over the planet marker, as in the window: the paint box (transparent
     # but for its lines) lies above the marker; presses inside the marker stay with the marker.
     widgets = client.findall("widget")

@@ -1,12 +1,13 @@
 // Writes the numbers and texts the page's script shares with the program, as one JSON object, from
 // the program's own definitions: the event kinds, the keys, the curve panel's menu and the kinds of
-// export, the layout's measures and colours. Run at build time; make_page.py puts the result into
-// the page ahead of its script.
+// export, the layout's measures and colours, and the text pages' layout. Run at build time;
+// make_page.py puts the result into the page ahead of its script.
 //   veltrano-page-constants FILE
 
 #include "controller/front_end.h"
 #include "controller/layout.h"
 #include "controller/picture.h"
+#include "controller/text_pages.h"
 #include "controller/window.h"
 #include "model/json.h"
 #include "model/stepper.h"
@@ -62,10 +63,14 @@ int main(int argc, char** argv)
             field("windowTextColour", colour(controller::layout::kWindowTextColour)),
             field("bevelLight", colour(controller::kBevelLight)),
             field("bevelShadow", colour(controller::kBevelShadow)),
+            field("buttonFace", colour(controller::kButtonFace)),
             field("layoutPixelsPerInch", std::to_string(controller::kLayoutPixelsPerInch)),
             field("curveWidth", std::to_string(model::kCurvePanelWidth)),
             field("curveHeight", std::to_string(model::kCurvePanelHeight)),
             field("longPressMillis", std::to_string(controller::kLongPressMillis)),
+            field("textPages", controller::textPagesJson()),
+            field("textPageColour", controller::toJson(controller::kTextPageColour)),
+            field("textPageTextColour", controller::toJson(controller::kTextPageTextColour)),
             field("event", "{" + events + "}"),
             field("key",
                   object({field("P", number(Key::P)), field("S", number(Key::S)),

@@ -1,7 +1,8 @@
 // The page's painter for the program's picture descriptions (controller/picture.h, handed over as
 // JSON): the counterpart of the window's (main/picture_painter.cpp). Fills are exact; frames,
 // lines, ellipses and texts are smoothed as the browser smooths them; a control's pixels (the
-// star view, a paint box's layer, a measured-data picture) are drawn from its element.
+// star view, a paint box's layer, a measured-data picture) are drawn from its element. A shape
+// with a clip is painted only inside it.
 "use strict";
 
 var VeltranoPainter = (function () {
@@ -77,17 +78,25 @@ var VeltranoPainter = (function () {
   };
   // A new canvas of the picture's size with the picture on it; pixels(ctx, source, box) draws
   // the pixels of the control named source (its layout name) into the box.
+  // The picture on a canvas's context, at the context's transform.
+  const draw = (ctx, picture, pixels) => {
+    for (const s of picture.shapes) {
+      ctx.save();
+      if (s.clip) {
+        ctx.beginPath();
+        ctx.rect(...s.clip);
+        ctx.clip();
+      }
+      shape(ctx, s, picture.face, pixels);
+      ctx.restore();
+    }
+  };
   const paint = (picture, pixels) => {
     const c = document.createElement("canvas");
     c.width = picture.width;
     c.height = picture.height;
-    const ctx = c.getContext("2d");
-    for (const s of picture.shapes) {
-      ctx.save();
-      shape(ctx, s, picture.face, pixels);
-      ctx.restore();
-    }
+    draw(c.getContext("2d"), picture, pixels);
     return c;
   };
-  return { paint };
+  return { paint, draw };
 })();

@@ -1,8 +1,9 @@
 // The information page, the tip and the list of sources as text in their panels, laid out as the
 // window lays them out and shown in the language in force: the German texts come with the page
 // (made by veltrano-page-data from the window's own), their translations from the translation
-// files like every other text. The two framed stars of the information page are cut from the star
-// pictures the program draws.
+// files like every other text. The blocks' places and the two framed stars of the information page
+// come from the program (VeltranoShared.textPages); the stars are cut from the star pictures the
+// program draws.
 var VeltranoTextPages = (function (page, language) {
   const data = JSON.parse(document.getElementById("textpages").textContent);
   const t = data.texts;
@@ -49,56 +50,29 @@ var VeltranoTextPages = (function (page, language) {
     }
   };
 
-  // A framed square cut from a star picture around the disc (centre and radius of the star-picture
-  // rule), with a straight grey path at 30 degrees and the planet on it; drawn at three times the
-  // layout's pixels, so that it stays sharp when the page is enlarged.
-  const drawIllustration = (canvas) => {
-    const star = document.getElementById(canvas.dataset.star);
-    const ctx = canvas.getContext("2d");
-    const centreX = 260;
-    const centreY = canvas.dataset.star === "Image2" ? 260 : 261;
-    const half = 212;
-    const side = 2 * half + 1;
-    ctx.setTransform(canvas.width / 127, 0, 0, canvas.height / 127, 0, 0);
-    ctx.clearRect(0, 0, 127, 127);
+  // The framed stars, painted from the program's descriptions (controller/text_pages.h) at the
+  // canvas's resolution, a multiple of the layout's pixels, so that they stay sharp when the page
+  // is enlarged; the star pictures are scaled smoothly.
+  const illustrations = VeltranoShared.textPages.information.illustrations;
+  const starPixels = (ctx, source, box) => {
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = "high";
-    ctx.drawImage(star, centreX - half, centreY - half, side, side, 1, 1, 125, 125);
-    const scale = 125 / side;
-    const cx = 1 + half * scale;
-    const cy = 1 + half * scale;
-    const r = 200 * scale;
-    const angle = (30 * Math.PI) / 180;
-    const [dx, dy] = [Math.cos(angle), -Math.sin(angle)];
-    const [nx, ny] = [Math.sin(angle), Math.cos(angle)];
-    const px = cx + nx * 0.35 * r;
-    const py = cy + ny * 0.35 * r;
-    const along = +canvas.dataset.along;
-    ctx.save();
-    ctx.beginPath();
-    ctx.rect(1, 1, 125, 125);
-    ctx.clip();
-    ctx.strokeStyle = "rgb(140,140,140)";
-    ctx.lineWidth = 1;
-    ctx.beginPath();
-    ctx.moveTo(px - dx * 2 * r, py - dy * 2 * r);
-    ctx.lineTo(px + dx * 2 * r, py + dy * 2 * r);
-    ctx.stroke();
-    // The window's default planet, radius 20 on a disc of 200, in the marker's dark grey.
-    ctx.fillStyle = "rgb(46,46,46)";
-    ctx.beginPath();
-    ctx.arc(px + dx * along * r, py + dy * along * r, 20 * scale, 0, 2 * Math.PI);
-    ctx.fill();
-    ctx.restore();
-    ctx.strokeStyle = "rgb(110,110,110)";
-    ctx.strokeRect(0.5, 0.5, 126, 126);
+    ctx.drawImage(document.getElementById(source), ...box);
+  };
+  const pictureOf = (canvas) => illustrations[+canvas.dataset.illustration].picture;
+  const drawIllustration = (canvas) => {
+    const picture = pictureOf(canvas);
+    const ctx = canvas.getContext("2d");
+    ctx.setTransform(canvas.width / picture.width, 0, 0, canvas.height / picture.height, 0, 0);
+    ctx.clearRect(0, 0, picture.width, picture.height);
+    VeltranoPainter.draw(ctx, picture, starPixels);
   };
 
   const shown = page.pictureShown;
   page.pictureShown = (name) => {
     if (shown) shown(name);
     for (const canvas of document.querySelectorAll("canvas.illustration"))
-      if (canvas.dataset.star === name) drawIllustration(canvas);
+      if (pictureOf(canvas).shapes.some((s) => s.kind === "pixels" && s.source === name)) drawIllustration(canvas);
   };
   const apply = language.apply;
   language.apply = (code) => {

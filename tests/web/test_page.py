@@ -741,6 +741,44 @@ class Page:
     INK_RATIO = 1.3
     INK_SHIFT = 1.0
 
+    def test_the_framed_stars_are_the_windows(self):
+        """Both front ends paint the information page's framed stars from the program's one
+        description, at the page's resolution: the frame (a fill of whole pixels there) matches
+        exactly; inside it, where each engine smooths the star picture, the path and the planet,
+        the pixels match within STAR_TOLERANCE on average (measured: 0.05 in Chromium, 0.13 in
+        WebKitGTK, 0.29 in Firefox) and the planet lies in the same place within PLANET_SHIFT of a
+        layout pixel (0.01 in Chromium)."""
+        self.open()
+        for i in (0, 1):
+            canvas = "document.querySelector('canvas.illustration[data-illustration=\"%d\"]')" % i
+            self.until(lambda: self.js("const c = %s; return c.getContext('2d').getImageData(c.width / 2, c.height / 2, 1, 1).data[3] === 255" % canvas),
+                       what="framed star %d painted" % i)
+            width, scale = self.js("const c = %s; return [c.width, c.width / VeltranoShared.textPages.information"
+                                   ".illustrations[%d].picture.width]" % (canvas, i))
+            want = os.path.join(NATIVE_DIR, "illustration-%d-test.png" % i)
+            subprocess.run([os.path.join(NATIVE_DIR, "veltrano-window-picture"), want, "--illustration", str(i), str(round(scale))],
+                           check=True, capture_output=True)
+            with open(want, "rb") as f:
+                window = png_pixels(f.read(), grey=False)
+            page = png_pixels(base64.b64decode(self.js("return %s.toDataURL('image/png').split(',')[1]" % canvas)), grey=False)
+            self.assertEqual((len(page[0]), len(page)), (len(window[0]), len(window)))
+            self.assertEqual(len(page[0]), width)
+            n, k = len(page), round(scale)
+            frame = [(x, y) for y in range(n) for x in range(n) if min(x, y) < k or max(x, y) >= n - k]
+            self.assertEqual([p for p in frame if page[p[1]][p[0]] != window[p[1]][p[0]]][:10], [], "framed star %d's frame" % i)
+            inner = [(x, y) for y in range(k, n - k) for x in range(k, n - k)]
+            mean = sum(abs(a - b) for x, y in inner for a, b in zip(page[y][x], window[y][x])) / (3 * len(inner))
+            self.assertLessEqual(mean, self.STAR_TOLERANCE, "framed star %d: %.2f on average" % (i, mean))
+
+            def planet(rows):  # the centre of the dark planet's pixels
+                dark = [(x, y) for x, y in inner if max(rows[y][x]) < 90]
+                return sum(x for x, _ in dark) / len(dark), sum(y for _, y in dark) / len(dark)
+            (px, py), (wx, wy) = planet(page), planet(window)
+            self.assertLessEqual(max(abs(px - wx), abs(py - wy)) / k, self.PLANET_SHIFT, "framed star %d's planet" % i)
+
+    STAR_TOLERANCE = 1.0
+    PLANET_SHIFT = 0.25
+
 
 def run(engine):
     # The browser's language, a finger held still and screenshots of a reduced page are driven
