@@ -9,6 +9,7 @@
 #include "model/textform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -65,106 +66,71 @@ Window::Window(Controls& controls, Tempo startTempo) : c(controls), m_startTempo
 // ---------------------------------------------------------------------------------------------
 // The controls' events
 
-void Window::clicked(Control control)
+namespace
 {
-    switch (control) {
-    case Control::ClearCurve:
-        clearCurve();
-        break;
-    case Control::End:
-        quit();
-        break;
-    case Control::Start:
-        startRun();
-        break;
-    case Control::ClearAll:
-        clearAll();
-        break;
-    case Control::Info:
-        showInformation();
-        break;
-    case Control::Pause:
-        pause();
-        break;
-    case Control::Resume:
-        resume();
-        break;
-    case Control::Back:
-        backToStart();
-        break;
-    case Control::CloseInformation:
-        closeInformation();
-        break;
-    case Control::ShowMeasured:
-        showMeasured();
-        break;
-    case Control::CloseMeasured:
-        closeMeasured();
-        break;
-    case Control::ShowTip:
-        showTip();
-        break;
-    case Control::ShowSources:
-        showSources();
-        break;
-    case Control::CloseTip:
-        closeTip();
-        break;
-    case Control::CloseSources:
-        closeSources();
-        break;
-    case Control::Step:
-        singleStep();
-        break;
-    case Control::FullScreen:
-        switchFullScreen();
-        break;
-    case Control::Puzzle:
-    case Control::NewPuzzle:
-        newPuzzle();
-        break;
-    case Control::Reveal:
-        revealPuzzle();
-        break;
-    case Control::EndPuzzle:
-        endPuzzle();
-        break;
-    default:
-        break; // no button
-    }
+
+// A control's action as a member function of the window, of the form its event calls it in.
+struct Action {
+    ControlEvent event = ControlEvent::None;
+    void (Window::*plain)() = nullptr;                 // a click, a check box, a scroll bar
+    void (Window::*ofControl)(Control) = nullptr;      // a radio button of a group
+    void (Window::*typed)(std::string_view) = nullptr; // Enter in a field
+};
+
+constexpr Action actionOf(ControlEvent event, void (Window::*f)()) { return {event, f}; }
+constexpr Action actionOf(ControlEvent event, void (Window::*f)(Control))
+{
+    return {event, nullptr, f};
+}
+constexpr Action actionOf(ControlEvent event, void (Window::*f)(std::string_view))
+{
+    return {event, nullptr, nullptr, f};
 }
 
-void Window::changed(Control control)
+} // namespace
+
+void Window::handle(Control control, ControlEvent event, std::string_view typed)
 {
-    switch (entryOf(control).group) {
-    case ControlGroup::Examples:
-        for (const model::CatalogueEntry& entry : model::kCatalogue)
-            if (radioButton(entry.radioButton) == control)
-                LoadExample(entry);
+    static constexpr std::array kActions{
+#define VELTRANO_CONTROL_ACTION(name, kind, role, group, event, action)                            \
+    actionOf(ControlEvent::event, &Window::action),
+        VELTRANO_CONTROLS(VELTRANO_CONTROL_ACTION)
+#undef VELTRANO_CONTROL_ACTION
+    };
+    static_assert(std::all_of(kActions.begin(), kActions.end(),
+                              [](const Action& a) {
+                                  return (a.event == ControlEvent::None) ==
+                                         (a.plain == &Window::none);
+                              }),
+                  "an action for every control that raises an event, and only for those");
+    const Action& a = kActions[static_cast<std::size_t>(control)];
+    if (a.event != event)
         return;
-    case ControlGroup::Tempo:
-        SetTempo(static_cast<Tempo>(groupIndex(control)));
-        return;
-    case ControlGroup::None:
-        break;
-    }
-    if (control == Control::LimbDarkening)
-        limbDarkeningChanged();
-    else if (control == Control::RotationSpeed)
-        rotationSpeedChanged();
-    else if (control == Control::PlanetSize)
-        planetSizeChanged();
+    if (a.plain)
+        (this->*a.plain)();
+    else if (a.ofControl)
+        (this->*a.ofControl)(control);
+    else if (a.typed)
+        (this->*a.typed)(typed);
 }
+
+void Window::clicked(Control control) { handle(control, ControlEvent::Click); }
+
+void Window::changed(Control control) { handle(control, ControlEvent::Change); }
 
 void Window::entered(Control field, std::string_view typed)
 {
-    if (field == Control::ImpactParameter)
-        enterB(typed);
-    else if (field == Control::SpinOrbitAngle)
-        enterLambda(typed);
-    else if (field == Control::PuzzleNumber)
-        enterPuzzleNumber(typed);
+    handle(field, ControlEvent::Enter, typed);
 }
+
+void Window::selectExample(Control button)
+{
+    for (const model::CatalogueEntry& entry : model::kCatalogue)
+        if (radioButton(entry.radioButton) == button)
+            LoadExample(entry);
+}
+
+void Window::selectTempo(Control button) { SetTempo(static_cast<Tempo>(groupIndex(button))); }
 
 void setCheckState(Window& window, Control control, bool on,
                    const std::function<bool(Control)>& checked,
@@ -271,9 +237,9 @@ void Window::LanguageChange()
         c.setFocus(Control::CloseInformation);
 }
 
-void Window::FocusArrived(bool onInformationPage)
+void Window::FocusArrived(std::optional<Control> on)
 {
-    if (m_informationShown && !onInformationPage)
+    if (m_informationShown && !(on && liesWithin(*on, Control::Information)))
         c.setFocus(Control::CloseInformation);
 }
 
@@ -630,7 +596,7 @@ namespace
 int coordinate(int v) { return std::clamp(v, -model::kCoordinateLimit, model::kCoordinateLimit); }
 } // namespace
 
-void Window::PaintBox3MouseDown(int X, int Y)
+void Window::pathMouseDown(int X, int Y)
 {
     X = coordinate(X);
     Y = coordinate(Y);
@@ -646,7 +612,7 @@ void Window::PaintBox3MouseDown(int X, int Y)
     PlacePlanet();
 }
 
-void Window::PaintBox3MouseMove(int X, int Y)
+void Window::pathMouseMove(int X, int Y)
 {
     if (!TransitState.Dragging)
         return;
@@ -680,7 +646,7 @@ void Window::PaintBox3MouseMove(int X, int Y)
 // The release fixes the end point; b and lambda keep what the last move showed. An end point in
 // the start point's column (a vertical drag, or a click at x = 500, where the press put EndX) is
 // moved one pixel to the right and one down.
-void Window::PaintBox3MouseUp(int X, int Y)
+void Window::pathMouseUp(int X, int Y)
 {
     X = coordinate(X);
     Y = coordinate(Y);

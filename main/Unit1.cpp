@@ -415,9 +415,15 @@ TForm1::TForm1(controller::Tempo startTempo, QWidget* parent)
     connectHandlers();
     fitButtonTexts(); // the program may start in another language than the layout's
     showLanguages();
+    // The behaviour hears where the focus went: the control of its table that the widget is or
+    // lies within.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && ui.ClientArea->isAncestorOf(now))
-            behaviour.FocusArrived(ui.Panel3->isAncestorOf(now));
+        if (!now || !ui.ClientArea->isAncestorOf(now))
+            return;
+        std::optional<Control> on;
+        for (QWidget* w = now; w != ui.ClientArea && !on; w = w->parentWidget())
+            on = controller::findControl(w->objectName().toStdString());
+        behaviour.FocusArrived(on);
     });
     behaviour.FormCreate();
 }
@@ -822,14 +828,12 @@ void TForm1::connectHandlers()
     controller::Window* b = &behaviour;
     connectControls();
     // Every mouse button acts alike on the star view.
-    connect(
-        ui.PaintBox3, &PaintBoxWidget::mouseDown, this,
-        [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseDown(x, y); });
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseDown, this,
+            [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->pathMouseDown(x, y); });
     connect(ui.PaintBox3, &PaintBoxWidget::mouseMove, this,
-            [b](Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseMove(x, y); });
-    connect(
-        ui.PaintBox3, &PaintBoxWidget::mouseUp, this,
-        [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseUp(x, y); });
+            [b](Qt::KeyboardModifiers, int x, int y) { b->pathMouseMove(x, y); });
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseUp, this,
+            [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->pathMouseUp(x, y); });
     // The curve panel's menu (right click or a long press); Ctrl+S saves the curve as a picture.
     ui.PaintBox2->setContextMenuPolicy(Qt::CustomContextMenu);
     ui.PaintBox2->setLongPressOpensMenu(true); // on a tablet: a finger held still

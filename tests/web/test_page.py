@@ -308,6 +308,24 @@ class Page:
         self.assertEqual(self.js("return document.activeElement.id"), "Button3")
         self.assertTrue(self.shown("Image3") and self.shown("Shape1"))
 
+    def test_the_information_page_keeps_the_keyboard(self):
+        """A focus that leaves the shown information page (Tab, a click behind it) comes back to
+        its button; within the page (the language switch) it stays where it went."""
+        self.open()
+        active = "return document.activeElement.id"
+        taken = lambda: self.js("return VeltranoPage.queue.length") == 0 and self.state()["idle"]
+        self.until(lambda: self.js(active) == "Button9", what="focus on the page's button")
+        self.js("document.querySelector('#LanguageSwitch a').focus()")
+        self.until(taken, what="the focus event taken")
+        self.assertEqual(self.js("return document.activeElement.closest('#LanguageSwitch') !== null"), True)
+        for name in ("Button3", "Edit1"):
+            self.js("document.getElementById(arguments[0]).focus()", name)
+            self.until(lambda: self.js(active) == "Button9", what="focus back from " + name)
+        self.close_information()
+        self.js("document.getElementById('Edit1').focus()")
+        self.until(taken, what="the focus event taken")
+        self.assertEqual(self.js(active), "Edit1")
+
     def test_run_of_the_start_up_path_draws_the_desktop_curve(self):
         self.open()
         self.close_information()
