@@ -449,6 +449,11 @@ void Window::RunTransit()
         if (m_endingRuns || model::outsideView(TransitState.PlanetX, TransitState.PlanetY))
             break;
     }
+    RunReturned(run);
+}
+
+void Window::RunReturned(int run)
+{
     DrawPath();
     PlacePlanet();
     if (m_puzzleOn && !m_endingRuns)

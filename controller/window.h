@@ -221,6 +221,10 @@ class Window
     // The end of every step of a run: the pending messages, the wait while paused, and the wait
     // for the next step's time. Returns when the run may take its next step.
     void PauseWait(Pace& pace);
+    // After a run's last step: the path and the marker on its start again, the puzzle's verdict,
+    // and once the last run on the stack has returned, what waited for that (the program's end,
+    // a puzzle's handlers).
+    void RunReturned(int run);
     // "Pause" or "Weiter" shown in place of the other; the keyboard focus follows.
     void ShowWeiter(bool weiter);
     void SetTempo(Tempo tempo);
