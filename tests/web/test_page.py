@@ -315,6 +315,8 @@ class Page:
         active = "return document.activeElement.id"
         taken = lambda: self.js("return VeltranoPage.queue.length") == 0 and self.state()["idle"]
         self.until(lambda: self.js(active) == "Button9", what="focus on the page's button")
+        if not self.js("return document.hasFocus()"):
+            self.skipTest("%s moves the focus of a page without the window's focus with no focus events" % self.ENGINE)
         self.js("document.querySelector('#LanguageSwitch a').focus()")
         self.until(taken, what="the focus event taken")
         self.assertEqual(self.js("return document.activeElement.closest('#LanguageSwitch') !== null"), True)
