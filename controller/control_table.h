@@ -1,9 +1,12 @@
 #pragma once
 // Every control the window's behaviour touches, once: its name in the layout (main/Unit1.ui,
 // which the web page is built from as well), its kind, what it is for (its role), the group of
-// radio buttons it belongs to, and the event it raises. The enumeration Control, the role
-// aliases (Control::Start is Control::Button3), the radio groups and the events both front ends
-// connect all come from this one list.
+// radio buttons it belongs to, the event it raises and what the window does on that event (its
+// action, a member function of controller::Window: the button's click, the check box's or scroll
+// bar's change call it as it is, a radio button's change with the button, Enter with the text
+// typed; `none` for a control that raises no event). The enumeration Control, the role aliases
+// (Control::Start is Control::Button3), the radio groups, the events both front ends connect and
+// the window's handling of them all come from this one list.
 
 #include <array>
 #include <cstddef>
@@ -37,76 +40,76 @@ enum class ControlGroup { None, Examples, Tempo };
 enum class ControlEvent { None, Click, Change, Enter };
 
 // clang-format off
-//  layout name     kind         role                group     event
+//  layout name    kind         role               group     event   action (a member of Window)
 #define VELTRANO_CONTROLS(X) \
-    X(Button1,       Button,      ClearCurve,         None,     Click)  /* X on the curve panel */ \
-    X(Button2,       Button,      End,                None,     Click)  /* ENDE */ \
-    X(Button3,       Button,      Start,              None,     Click)  /* START */ \
-    X(Button4,       Button,      ClearAll,           None,     Click)  /* Löschen */ \
-    X(Button5,       Button,      Info,               None,     Click) \
-    X(Button6,       Button,      Pause,              None,     Click) \
-    X(Button7,       Button,      Resume,             None,     Click)  /* Weiter */ \
-    X(Button8,       Button,      Back,               None,     Click)  /* zurück */ \
-    X(Button9,       Button,      CloseInformation,   None,     Click)  /* Infobox schließen */ \
-    X(Button10,      Button,      ShowMeasured,       None,     Click)  /* Messwerte */ \
-    X(Button11,      Button,      CloseMeasured,      None,     Click) \
-    X(Button12,      Button,      ShowTip,            None,     Click)  /* Tipp */ \
-    X(Button13,      Button,      ShowSources,        None,     Click)  /* Quellen */ \
-    X(Button14,      Button,      CloseTip,           None,     Click) \
-    X(Button15,      Button,      CloseSources,       None,     Click) \
-    X(Button16,      Button,      Step,               None,     Click)  /* Schritt */ \
-    X(Button17,      Button,      FullScreen,         None,     Click)  /* Vollbild */ \
-    X(Button18,      Button,      Puzzle,             None,     Click)  /* Rätsel */ \
-    X(Button19,      Button,      NewPuzzle,          None,     Click)  /* Neues Rätsel */ \
-    X(Button20,      Button,      Reveal,             None,     Click)  /* Auflösen */ \
-    X(Button21,      Button,      EndPuzzle,          None,     Click)  /* Beenden */ \
-    X(CheckBox1,     CheckBox,    LimbDarkening,      None,     Change) \
-    X(Edit1,         Edit,        ImpactParameter,    None,     Enter)  /* b */ \
-    X(Edit2,         Edit,        SpinOrbitAngle,     None,     Enter)  /* lambda */ \
-    X(Edit3,         Edit,        PlanetSizeText,     None,     None) \
-    X(Edit4,         Edit,        RotationSpeedText,  None,     None) \
-    X(Edit5,         Edit,        PuzzleNumber,       None,     Enter) \
-    X(Image1,        Image,       LimbStar,           None,     None)  /* hidden */ \
-    X(Image2,        Image,       PlainStar,          None,     None)  /* hidden */ \
-    X(Image3,        Image,       StarView,           None,     None) \
-    X(Image4,        Image,       Measured(4),        None,     None)  /* measured-data pictures, */ \
-    X(Image5,        Image,       Measured(5),        None,     None)  /* which example each one */ \
-    X(Image6,        Image,       Measured(6),        None,     None)  /* belongs to is in */ \
-    X(Image7,        Image,       Measured(7),        None,     None)  /* controller/examples.h */ \
-    X(Image8,        Image,       Measured(8),        None,     None) \
-    X(Image9,        Image,       Measured(9),        None,     None) \
-    X(Image10,       Image,       Measured(10),       None,     None) \
-    X(Image11,       Image,       Measured(11),       None,     None) \
-    X(Image12,       Image,       Measured(12),       None,     None) \
-    X(Image13,       Image,       Measured(13),       None,     None) \
-    X(Panel3,        Panel,       Information,        None,     None) \
-    X(Panel6,        Panel,       Tip,                None,     None) \
-    X(Panel7,        Panel,       Sources,            None,     None) \
-    X(Panel11,       Panel,       PuzzlePanel,        None,     None) \
-    X(PaintBox2,     PaintBox,    Curve,              None,     None) \
-    X(PaintBox3,     PaintBox,    Path,               None,     None)  /* over the star view */ \
-    X(RadioButton1,  RadioButton, Example(1),         Examples, Change) \
-    X(RadioButton2,  RadioButton, Example(2),         Examples, Change) \
-    X(RadioButton3,  RadioButton, Example(3),         Examples, Change) \
-    X(RadioButton4,  RadioButton, Example(4),         Examples, Change) \
-    X(RadioButton5,  RadioButton, Example(5),         Examples, Change) \
-    X(RadioButton6,  RadioButton, Example(6),         Examples, Change) \
-    X(RadioButton7,  RadioButton, Example(7),         Examples, Change) \
-    X(RadioButton8,  RadioButton, Example(8),         Examples, Change) \
-    X(RadioButton9,  RadioButton, Example(9),         Examples, Change) \
-    X(RadioButton10, RadioButton, Example(10),        Examples, Change) \
-    X(RadioButton11, RadioButton, TempoSlow,          Tempo,    Change) /* langsam, in the order */ \
-    X(RadioButton12, RadioButton, TempoNormal,        Tempo,    Change) /* of controller::Tempo */ \
-    X(RadioButton13, RadioButton, TempoFast,          Tempo,    Change) \
-    X(RadioButton14, RadioButton, TempoAtOnce,        Tempo,    Change) /* sofort */ \
-    X(ScrollBar1,    ScrollBar,   RotationSpeed,      None,     Change) \
-    X(ScrollBar2,    ScrollBar,   PlanetSize,         None,     Change) \
-    X(Shape1,        Shape,       Planet,             None,     None)  /* the marker */ \
-    X(Label16,       Label,       PuzzleLine(1),      None,     None) \
-    X(Label17,       Label,       PuzzleLine(2),      None,     None) \
-    X(Label18,       Label,       PuzzleLine(3),      None,     None) \
-    X(Label19,       Label,       PuzzleLine(4),      None,     None) \
-    X(Label20,       Label,       PuzzleLine(5),      None,     None)
+    X(Button1,       Button,      ClearCurve,        None,     Click,  clearCurve)       /* X on the curve panel */ \
+    X(Button2,       Button,      End,               None,     Click,  quit)             /* ENDE */ \
+    X(Button3,       Button,      Start,             None,     Click,  startRun)         /* START */ \
+    X(Button4,       Button,      ClearAll,          None,     Click,  clearAll)         /* Löschen */ \
+    X(Button5,       Button,      Info,              None,     Click,  showInformation) \
+    X(Button6,       Button,      Pause,             None,     Click,  pause) \
+    X(Button7,       Button,      Resume,            None,     Click,  resume)           /* Weiter */ \
+    X(Button8,       Button,      Back,              None,     Click,  backToStart)      /* zurück */ \
+    X(Button9,       Button,      CloseInformation,  None,     Click,  closeInformation) /* Infobox schließen */ \
+    X(Button10,      Button,      ShowMeasured,      None,     Click,  showMeasured)     /* Messwerte */ \
+    X(Button11,      Button,      CloseMeasured,     None,     Click,  closeMeasured) \
+    X(Button12,      Button,      ShowTip,           None,     Click,  showTip)          /* Tipp */ \
+    X(Button13,      Button,      ShowSources,       None,     Click,  showSources)      /* Quellen */ \
+    X(Button14,      Button,      CloseTip,          None,     Click,  closeTip) \
+    X(Button15,      Button,      CloseSources,      None,     Click,  closeSources) \
+    X(Button16,      Button,      Step,              None,     Click,  singleStep)       /* Schritt */ \
+    X(Button17,      Button,      FullScreen,        None,     Click,  switchFullScreen) /* Vollbild */ \
+    X(Button18,      Button,      Puzzle,            None,     Click,  newPuzzle)        /* Rätsel */ \
+    X(Button19,      Button,      NewPuzzle,         None,     Click,  newPuzzle)        /* Neues Rätsel */ \
+    X(Button20,      Button,      Reveal,            None,     Click,  revealPuzzle)     /* Auflösen */ \
+    X(Button21,      Button,      EndPuzzle,         None,     Click,  endPuzzle)        /* Beenden */ \
+    X(CheckBox1,     CheckBox,    LimbDarkening,     None,     Change, limbDarkeningChanged) \
+    X(Edit1,         Edit,        ImpactParameter,   None,     Enter,  enterB)           /* b */ \
+    X(Edit2,         Edit,        SpinOrbitAngle,    None,     Enter,  enterLambda)      /* lambda */ \
+    X(Edit3,         Edit,        PlanetSizeText,    None,     None,   none) \
+    X(Edit4,         Edit,        RotationSpeedText, None,     None,   none) \
+    X(Edit5,         Edit,        PuzzleNumber,      None,     Enter,  enterPuzzleNumber) \
+    X(Image1,        Image,       LimbStar,          None,     None,   none)             /* hidden */ \
+    X(Image2,        Image,       PlainStar,         None,     None,   none)             /* hidden */ \
+    X(Image3,        Image,       StarView,          None,     None,   none) \
+    X(Image4,        Image,       Measured(4),       None,     None,   none)             /* measured-data pictures, */ \
+    X(Image5,        Image,       Measured(5),       None,     None,   none)             /* which example each one */ \
+    X(Image6,        Image,       Measured(6),       None,     None,   none)             /* belongs to is in */ \
+    X(Image7,        Image,       Measured(7),       None,     None,   none)             /* controller/examples.h */ \
+    X(Image8,        Image,       Measured(8),       None,     None,   none) \
+    X(Image9,        Image,       Measured(9),       None,     None,   none) \
+    X(Image10,       Image,       Measured(10),      None,     None,   none) \
+    X(Image11,       Image,       Measured(11),      None,     None,   none) \
+    X(Image12,       Image,       Measured(12),      None,     None,   none) \
+    X(Image13,       Image,       Measured(13),      None,     None,   none) \
+    X(Panel3,        Panel,       Information,       None,     None,   none) \
+    X(Panel6,        Panel,       Tip,               None,     None,   none) \
+    X(Panel7,        Panel,       Sources,           None,     None,   none) \
+    X(Panel11,       Panel,       PuzzlePanel,       None,     None,   none) \
+    X(PaintBox2,     PaintBox,    Curve,             None,     None,   none) \
+    X(PaintBox3,     PaintBox,    Path,              None,     None,   none)             /* over the star view */ \
+    X(RadioButton1,  RadioButton, Example(1),        Examples, Change, selectExample) \
+    X(RadioButton2,  RadioButton, Example(2),        Examples, Change, selectExample) \
+    X(RadioButton3,  RadioButton, Example(3),        Examples, Change, selectExample) \
+    X(RadioButton4,  RadioButton, Example(4),        Examples, Change, selectExample) \
+    X(RadioButton5,  RadioButton, Example(5),        Examples, Change, selectExample) \
+    X(RadioButton6,  RadioButton, Example(6),        Examples, Change, selectExample) \
+    X(RadioButton7,  RadioButton, Example(7),        Examples, Change, selectExample) \
+    X(RadioButton8,  RadioButton, Example(8),        Examples, Change, selectExample) \
+    X(RadioButton9,  RadioButton, Example(9),        Examples, Change, selectExample) \
+    X(RadioButton10, RadioButton, Example(10),       Examples, Change, selectExample) \
+    X(RadioButton11, RadioButton, TempoSlow,         Tempo,    Change, selectTempo)      /* langsam, in the order */ \
+    X(RadioButton12, RadioButton, TempoNormal,       Tempo,    Change, selectTempo)      /* of controller::Tempo */ \
+    X(RadioButton13, RadioButton, TempoFast,         Tempo,    Change, selectTempo) \
+    X(RadioButton14, RadioButton, TempoAtOnce,       Tempo,    Change, selectTempo)      /* sofort */ \
+    X(ScrollBar1,    ScrollBar,   RotationSpeed,     None,     Change, rotationSpeedChanged) \
+    X(ScrollBar2,    ScrollBar,   PlanetSize,        None,     Change, planetSizeChanged) \
+    X(Shape1,        Shape,       Planet,            None,     None,   none)             /* the marker */ \
+    X(Label16,       Label,       PuzzleLine(1),     None,     None,   none) \
+    X(Label17,       Label,       PuzzleLine(2),     None,     None,   none) \
+    X(Label18,       Label,       PuzzleLine(3),     None,     None,   none) \
+    X(Label19,       Label,       PuzzleLine(4),     None,     None,   none) \
+    X(Label20,       Label,       PuzzleLine(5),     None,     None,   none)
 // clang-format on
 
 // Every control under its layout name, then under its role: Control::Start is Control::Button3,
@@ -116,10 +119,10 @@ enum class ControlEvent { None, Click, Change, Enter };
 #define Measured(n) Measured##n
 #define PuzzleLine(n) PuzzleLine##n
 enum class Control {
-#define VELTRANO_CONTROL_NAME(name, kind, role, group, event) name,
+#define VELTRANO_CONTROL_NAME(name, kind, role, group, event, action) name,
     VELTRANO_CONTROLS(VELTRANO_CONTROL_NAME)
 #undef VELTRANO_CONTROL_NAME
-#define VELTRANO_CONTROL_ROLE(name, kind, role, group, event) role = name,
+#define VELTRANO_CONTROL_ROLE(name, kind, role, group, event, action) role = name,
         VELTRANO_CONTROLS(VELTRANO_CONTROL_ROLE)
 #undef VELTRANO_CONTROL_ROLE
 };
@@ -137,7 +140,7 @@ struct ControlEntry {
 };
 
 inline constexpr std::array kControlTable{
-#define VELTRANO_CONTROL_ENTRY(name, kind, role, group, event)                                     \
+#define VELTRANO_CONTROL_ENTRY(name, kind, role, group, event, action)                             \
     ControlEntry{Control::name,      #name, ControlKind::kind, #role, ControlGroup::group,         \
                  ControlEvent::event},
     VELTRANO_CONTROLS(VELTRANO_CONTROL_ENTRY)

@@ -64,6 +64,15 @@ constexpr int layoutIndex(Control control)
     return static_cast<int>(&layoutOf(control) - layout::kWidgets);
 }
 
+// Whether the control's widget is the other control's widget or lies within it in the layout.
+constexpr bool liesWithin(Control inner, Control outer)
+{
+    for (int i = layoutIndex(inner); i >= 0; i = layout::kWidgets[i].parent)
+        if (i == layoutIndex(outer))
+            return true;
+    return false;
+}
+
 // The bevel of a raised panel (light top and left edges, dark bottom and right edges), the frame
 // of a button and the face of a button: the standard colours of the desktop the layout was made
 // on.

@@ -108,7 +108,52 @@ class Window
     // written since they were drawn.
     bool unsavedCurves() const;
 
-    // What the controls do.
+    // Drawing a path with the mouse on the star view.
+    void pathMouseDown(int X, int Y);
+    void pathMouseMove(int X, int Y);
+    void pathMouseUp(int X, int Y);
+    bool fullScreen() const { return m_fullScreen; }
+    // The information page covers the window (at start, and after "Info").
+    bool informationShown() const { return m_informationShown; }
+    // The curve panel's menu (right click) and Ctrl+S: saving and copying what the class sees.
+    void SaveCurvePictureClick(bool doubleSize);
+    void SaveCurveTableClick();
+    void SaveViewPictureClick();
+    void CopyCurveClick();
+    // Every step drawn on the curve panel since it was last cleared.
+    const model::DrawnSteps& drawnSteps() const { return m_drawn; }
+    // The user has chosen another language: what the window's own texts show is written again
+    // in it (the numbers with its decimal separator). On the information page the focus goes back
+    // to "Infobox schließen", so that Enter or Space closes the page after a click on the switch.
+    void LanguageChange();
+    // The keyboard focus has arrived on a control of the window: on the control of the table
+    // given or on a widget within it (the language switch lies within the information page), or
+    // on none of the table's. While the page is shown the keyboard reaches only it: a focus that
+    // leaves it (Tab, a click on a control behind it) comes back to "Infobox schließen".
+    void FocusArrived(std::optional<Control> on);
+    // A key pressed anywhere in the window: P is Pause or Weiter, S is Schritt, plus and minus
+    // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen. While
+    // the information page is shown, only F11 and Escape act.
+    void FormKeyPress(Key key);
+
+    // The puzzle ("Rätsel", window_puzzle.cpp): Rätsel in the help panel and "Neues Rätsel" start
+    // a new puzzle, a number typed into its field starts that one, "Auflösen" shows the hidden
+    // path and "Beenden" leaves the puzzle, with the star settings as they were before it.
+    // During a run each of them first ends every run on the stack, as zurück ends one (the run
+    // is no attempt), and acts once the last run has returned.
+    void StartPuzzle(int number);
+    bool puzzleActive() const { return m_puzzleOn; }
+    const model::Puzzle& puzzle() const { return m_puzzle; }
+    const std::vector<model::CurvePoint>& puzzleTarget() const { return m_puzzleTarget; }
+    // The distance of the last run's curve from the target, after the first run of a puzzle.
+    std::optional<double> lastPuzzleDistance() const { return m_lastDistance; }
+    // Escape in an input field leaves the field with its old text.
+    void EditEscape(Control field);
+
+  private:
+    // What the controls do: the action column of the control table names them. handle calls the
+    // control's action when the event is the one the control raises, and does nothing otherwise.
+    void handle(Control control, ControlEvent event, std::string_view typed = {});
     void startRun(); // START
     void pause();    // Pause
     void resume();   // Weiter
@@ -130,100 +175,21 @@ class Window
     void limbDarkeningChanged();
     void rotationSpeedChanged();
     void planetSizeChanged();
-    // Drawing a path with the mouse on the star view.
-    void PaintBox3MouseDown(int X, int Y);
-    void PaintBox3MouseMove(int X, int Y);
-    void PaintBox3MouseUp(int X, int Y);
-    bool fullScreen() const { return m_fullScreen; }
-    // The information page covers the window (at start, and after "Info").
-    bool informationShown() const { return m_informationShown; }
-    // The curve panel's menu (right click) and Ctrl+S: saving and copying what the class sees.
-    void SaveCurvePictureClick(bool doubleSize);
-    void SaveCurveTableClick();
-    void SaveViewPictureClick();
-    void CopyCurveClick();
-    // Every step drawn on the curve panel since it was last cleared.
-    const model::DrawnSteps& drawnSteps() const { return m_drawn; }
-    // The user has chosen another language: what the window's own texts show is written again
-    // in it (the numbers with its decimal separator). On the information page the focus goes back
-    // to "Infobox schließen", so that Enter or Space closes the page after a click on the switch.
-    void LanguageChange();
-    // The keyboard focus has arrived on a control of the window, on the information page or not.
-    // While the page is shown the keyboard reaches only it: a focus that leaves it (Tab, a click
-    // on a control behind it) comes back to "Infobox schließen".
-    void FocusArrived(bool onInformationPage);
-    // A key pressed anywhere in the window: P is Pause or Weiter, S is Schritt, plus and minus
-    // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen. While
-    // the information page is shown, only F11 and Escape act.
-    void FormKeyPress(Key key);
-
-    // The puzzle ("Rätsel", window_puzzle.cpp): Rätsel in the help panel and "Neues Rätsel" start
-    // a new puzzle, a number typed into its field starts that one, "Auflösen" shows the hidden
-    // path and "Beenden" leaves the puzzle, with the star settings as they were before it.
-    // During a run each of them first ends every run on the stack, as zurück ends one (the run
-    // is no attempt), and acts once the last run has returned.
+    // A radio button of the examples becomes selected: its example loads; one of the tempo
+    // group: its tempo is set.
+    void selectExample(Control button);
+    void selectTempo(Control button);
+    // The puzzle's buttons (window_puzzle.cpp).
     void newPuzzle();
     void revealPuzzle();
     void endPuzzle();
-    void StartPuzzle(int number);
-    bool puzzleActive() const { return m_puzzleOn; }
-    const model::Puzzle& puzzle() const { return m_puzzle; }
-    const std::vector<model::CurvePoint>& puzzleTarget() const { return m_puzzleTarget; }
-    // The distance of the last run's curve from the target, after the first run of a puzzle.
-    std::optional<double> lastPuzzleDistance() const { return m_lastDistance; }
-    // Enter in an input field: b, lambda, the puzzle number; Escape leaves the field with its old
-    // text.
+    // Enter in an input field: b, lambda, the puzzle number.
     void enterB(std::string_view typed);
     void enterLambda(std::string_view typed);
     void enterPuzzleNumber(std::string_view typed);
-    void EditEscape(Control field);
+    // The action of a control that raises no event.
+    void none() {}
 
-    // The handlers under the names of their controls in the layout (main/Unit1.ui), the
-    // window's own vocabulary.
-    void Button1Click() { clearCurve(); }
-    void Button2Click() { quit(); }
-    void Button3Click() { startRun(); }
-    void Button4Click() { clearAll(); }
-    void Button5Click() { showInformation(); }
-    void Button6Click() { pause(); }
-    void Button7Click() { resume(); }
-    void Button8Click() { backToStart(); }
-    void Button9Click() { closeInformation(); }
-    void Button10Click() { showMeasured(); }
-    void Button11Click() { closeMeasured(); }
-    void Button12Click() { showTip(); }
-    void Button13Click() { showSources(); }
-    void Button14Click() { closeTip(); }
-    void Button15Click() { closeSources(); }
-    void Button16Click() { singleStep(); }
-    void Button17Click() { switchFullScreen(); }
-    void Button18Click() { newPuzzle(); }
-    void Button19Click() { newPuzzle(); }
-    void Button20Click() { revealPuzzle(); }
-    void Button21Click() { endPuzzle(); }
-    void CheckBox1Click() { limbDarkeningChanged(); }
-    void ScrollBar1Change() { rotationSpeedChanged(); }
-    void ScrollBar2Change() { planetSizeChanged(); }
-    void Edit1Enter(std::string_view typed) { enterB(typed); }
-    void Edit2Enter(std::string_view typed) { enterLambda(typed); }
-    void Edit5Enter(std::string_view typed) { enterPuzzleNumber(typed); }
-    // RadioButtonN becomes selected: the examples load their planet, the others set the tempo.
-    void RadioButton1Click() { changed(Control::RadioButton1); }
-    void RadioButton2Click() { changed(Control::RadioButton2); }
-    void RadioButton3Click() { changed(Control::RadioButton3); }
-    void RadioButton4Click() { changed(Control::RadioButton4); }
-    void RadioButton5Click() { changed(Control::RadioButton5); }
-    void RadioButton6Click() { changed(Control::RadioButton6); }
-    void RadioButton7Click() { changed(Control::RadioButton7); }
-    void RadioButton8Click() { changed(Control::RadioButton8); }
-    void RadioButton9Click() { changed(Control::RadioButton9); }
-    void RadioButton10Click() { changed(Control::RadioButton10); }
-    void RadioButton11Click() { changed(Control::RadioButton11); }
-    void RadioButton12Click() { changed(Control::RadioButton12); }
-    void RadioButton13Click() { changed(Control::RadioButton13); }
-    void RadioButton14Click() { changed(Control::RadioButton14); }
-
-  private:
     // What selecting an example does: loads the path and the settings of its catalogue entry.
     void LoadExample(const model::CatalogueEntry& entry);
     // Refresh of the curve panel: its lines and the table of its steps are gone.
@@ -255,6 +221,10 @@ class Window
     // The end of every step of a run: the pending messages, the wait while paused, and the wait
     // for the next step's time. Returns when the run may take its next step.
     void PauseWait(Pace& pace);
+    // After a run's last step: the path and the marker on its start again, the puzzle's verdict,
+    // and once the last run on the stack has returned, what waited for that (the program's end,
+    // a puzzle's handlers).
+    void RunReturned(int run);
     // "Pause" or "Weiter" shown in place of the other; the keyboard focus follows.
     void ShowWeiter(bool weiter);
     void SetTempo(Tempo tempo);

@@ -53,9 +53,15 @@ TForm1::TForm1(controller::Tempo startTempo, QWidget* parent)
     connectHandlers();
     fitButtonTexts(); // the program may start in another language than the layout's
     showLanguages();
+    // The behaviour hears where the focus went: the control of its table that the widget is or
+    // lies within.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && ui.ClientArea->isAncestorOf(now))
-            behaviour.FocusArrived(ui.Panel3->isAncestorOf(now));
+        if (!now || !ui.ClientArea->isAncestorOf(now))
+            return;
+        std::optional<Control> on;
+        for (QWidget* w = now; w != ui.ClientArea && !on; w = w->parentWidget())
+            on = controller::findControl(w->objectName().toStdString());
+        behaviour.FocusArrived(on);
     });
     behaviour.FormCreate();
 }

@@ -109,14 +109,12 @@ void TForm1::connectHandlers()
     controller::Window* b = &behaviour;
     connectControls();
     // Every mouse button acts alike on the star view.
-    connect(
-        ui.PaintBox3, &PaintBoxWidget::mouseDown, this,
-        [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseDown(x, y); });
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseDown, this,
+            [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->pathMouseDown(x, y); });
     connect(ui.PaintBox3, &PaintBoxWidget::mouseMove, this,
-            [b](Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseMove(x, y); });
-    connect(
-        ui.PaintBox3, &PaintBoxWidget::mouseUp, this,
-        [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->PaintBox3MouseUp(x, y); });
+            [b](Qt::KeyboardModifiers, int x, int y) { b->pathMouseMove(x, y); });
+    connect(ui.PaintBox3, &PaintBoxWidget::mouseUp, this,
+            [b](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { b->pathMouseUp(x, y); });
     // The curve panel's menu (right click or a long press); Ctrl+S saves the curve as a picture.
     ui.PaintBox2->setContextMenuPolicy(Qt::CustomContextMenu);
     ui.PaintBox2->setLongPressOpensMenu(true); // on a tablet: a finger held still

@@ -484,6 +484,8 @@ bool PageControls::wellFormed(const std::array<int, 5>& e)
         return control(ControlEvent::Enter);
     case EventKind::LanguageChange:
         return true;
+    case EventKind::FocusArrived:
+        return e[1] >= -1 && e[1] < controller::kControlCount;
     }
     return false;
 }
@@ -548,13 +550,13 @@ void PageControls::dispatch(const std::array<int, 5>& e)
                                         m_max[static_cast<int>(control)]));
         break;
     case EventKind::MouseDown:
-        w.PaintBox3MouseDown(e[1], e[2]);
+        w.pathMouseDown(e[1], e[2]);
         break;
     case EventKind::MouseMove:
-        w.PaintBox3MouseMove(e[1], e[2]);
+        w.pathMouseMove(e[1], e[2]);
         break;
     case EventKind::MouseUp:
-        w.PaintBox3MouseUp(e[1], e[2]);
+        w.pathMouseUp(e[1], e[2]);
         break;
     case EventKind::KeyPress:
         w.FormKeyPress(static_cast<controller::Key>(e[1]));
@@ -568,6 +570,9 @@ void PageControls::dispatch(const std::array<int, 5>& e)
     case EventKind::LanguageChange:
         wrapLabels();
         w.LanguageChange();
+        break;
+    case EventKind::FocusArrived:
+        w.FocusArrived(e[1] < 0 ? std::nullopt : std::optional<Control>(control));
         break;
     case EventKind::Save:
         controller::chooseCurveMenuEntry(w, static_cast<controller::CurveMenuEntry>(e[1]));

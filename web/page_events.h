@@ -15,7 +15,8 @@
     X(Save, save, 9)                /* a = controller::CurveMenuEntry */ \
     X(FieldEnter, fieldEnter, 10)   /* a = input field: Enter applies what was typed there */ \
     X(FieldEscape, fieldEscape, 11) /* a = input field: Escape leaves it with its old text */ \
-    X(LanguageChange, languageChange, 12) /* a = 0: the user chose another language */
+    X(LanguageChange, languageChange, 12) /* a = 0: the user chose another language */ \
+    X(FocusArrived, focusArrived, 13) /* a = the control the focus is on or within, -1: none */
 // clang-format on
 
 enum class EventKind {

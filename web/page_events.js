@@ -159,11 +159,13 @@
     $("message-ok").addEventListener("click", () => {
       $("message").style.display = "none";
     });
-    // While the information page is shown the keyboard reaches only it.
+    // Where the keyboard focus went is the program's to judge (the information page keeps it):
+    // the control of its table that the element is or lies within, or none of them.
     document.addEventListener("focusin", (e) => {
-      const page = $("Panel3");
-      if (page.style.display !== "none" && $("form").contains(e.target) && !page.contains(e.target))
-        $("Button9").focus({ preventScroll: true });
+      if (!$("form").contains(e.target)) return;
+      let on = e.target;
+      while (on && P.index[on.id] === undefined) on = on.parentElement;
+      P.push([Ev.focusArrived, on ? on.id : -1]);
     });
     // The browser leaves full screen on its own (Escape): the program hears it as Escape.
     document.addEventListener("fullscreenchange", () => {

@@ -38,13 +38,13 @@ class Controls final : public controller::Controls
     // size at 20.
     Controls()
     {
-        for (Control c : {Control::Button7, Control::Panel6, Control::Panel7, Control::Image1,
-                          Control::Image2, Control::Shape1, Control::Panel11})
+        for (Control c : {Control::Resume, Control::Tip, Control::Sources, Control::LimbStar,
+                          Control::PlainStar, Control::Planet, Control::PuzzlePanel})
             hidden[c] = true;
         for (const controller::ExampleControls& example : controller::kExampleControls)
             hidden[example.measured] = true;
-        positions[Control::ScrollBar1] = 100;
-        positions[Control::ScrollBar2] = 20;
+        positions[Control::RotationSpeed] = 100;
+        positions[Control::PlanetSize] = 20;
     }
 
     controller::Window* window = nullptr; // receives the change events
@@ -55,11 +55,11 @@ class Controls final : public controller::Controls
     std::map<Control, bool> checks;
     std::map<Control, int> positions;
     Bounds marker;
-    Control focus = Control::Button1;
+    Control focus = Control::ClearCurve;
     controller::Micros clock = 0;              // the stand-in's clock: it moves only in waits
     std::vector<controller::Micros> stepTimes; // when each step drew its curve segment
-    Layer curve;                               // PaintBox2, 440 x 280
-    Layer pathLayer;                           // PaintBox3, 520 x 520
+    Layer curve;                               // the curve panel, 440 x 280
+    Layer pathLayer;                           // the path over the star view, 520 x 520
     int processCalls = 0;
     bool closed = false;
     bool ended = false;
@@ -122,16 +122,13 @@ class Controls final : public controller::Controls
     void moveTo(Control box, int x, int y) override { pen(box).moveTo(x, y); }
     void lineTo(Control box, int x, int y) override
     {
-        Layer& layer = box == Control::PaintBox2 ? curve : pathLayer;
+        Layer& layer = box == Control::Curve ? curve : pathLayer;
         const controller::Rgb colour = m_pen.count(box) ? m_pen[box] : controller::Rgb{0, 0, 0};
         pen(box).lineTo(x, y, [&](int px, int py) { layer[{px, py}] = colour; });
-        if (box == Control::PaintBox2 && colour == controller::Rgb{0, 0, 0})
+        if (box == Control::Curve && colour == controller::Rgb{0, 0, 0})
             stepTimes.push_back(clock);
     }
-    void clearLayer(Control box) override
-    {
-        (box == Control::PaintBox2 ? curve : pathLayer).clear();
-    }
+    void clearLayer(Control box) override { (box == Control::Curve ? curve : pathLayer).clear(); }
     void refresh(Control box) override { clearLayer(box); }
     void showPicture(Control c, const model::Picture&) override { ++pictures[c]; }
     std::string_view decimalSeparator() const override { return ","; }
@@ -230,7 +227,7 @@ class Controls final : public controller::Controls
     {
         if (!m_penAt.count(box))
             m_penAt[box] =
-                box == Control::PaintBox2
+                box == Control::Curve
                     ? controller::LinePen(model::kCurvePanelWidth, model::kCurvePanelHeight)
                     : controller::LinePen(model::kViewSize, model::kViewSize);
         return m_penAt[box];
@@ -248,7 +245,7 @@ struct Started {
         controls.window = &window;
         window.FormCreate();
         window.FormActivate();
-        window.Button9Click();
+        window.clicked(Control::CloseInformation);
     }
 };
 

@@ -27,9 +27,9 @@ constexpr controller::Rgb kGreen{0, 160, 0};
 // The hidden path drawn with the mouse, point for point.
 void drawPath(controller::Window& w, const model::PathPoints& p)
 {
-    w.PaintBox3MouseDown(p.startX, p.startY);
-    w.PaintBox3MouseMove(p.endX, p.endY);
-    w.PaintBox3MouseUp(p.endX, p.endY);
+    w.pathMouseDown(p.startX, p.startY);
+    w.pathMouseMove(p.endX, p.endY);
+    w.pathMouseUp(p.endX, p.endY);
 }
 
 model::PathPoints pathOf(const model::TransitState& s)
@@ -107,8 +107,8 @@ TEST(Puzzle, SameNumberSameCrossingEverywhere)
         }
         fake::Started f;
         f.window.StartPuzzle(r.number);
-        EXPECT_TRUE(f.controls.visible(Control::Panel11));
-        EXPECT_EQ(f.controls.texts[Control::Edit5], std::to_string(r.number));
+        EXPECT_TRUE(f.controls.visible(Control::PuzzlePanel));
+        EXPECT_EQ(f.controls.texts[Control::PuzzleNumber], std::to_string(r.number));
         EXPECT_EQ(points(f.window.puzzleTarget()),
                   points(model::puzzleCurve(p, model::puzzleView())));
         model::PathPoints cliPath{};
@@ -212,24 +212,24 @@ TEST(Puzzle, DistanceOfEachAttempt)
             drawPath(w, p.path);
         } else {
             const double lambda = std::fmod(p.lambdaDeg + r.dlambda + 360.0, 360.0);
-            w.Edit1Enter(std::to_string(p.b + r.db));
-            w.Edit2Enter(std::to_string(lambda));
+            w.entered(Control::ImpactParameter, std::to_string(p.b + r.db));
+            w.entered(Control::SpinOrbitAngle, std::to_string(lambda));
         }
-        w.Button3Click();
+        w.clicked(Control::Start);
         ASSERT_TRUE(w.lastPuzzleDistance().has_value());
         const double d = *w.lastPuzzleDistance();
         std::printf("  distance %.2f %s\n", d, std::string(model::closenessWord(d)).c_str());
         EXPECT_GT(d, r.minDistance);
         EXPECT_LE(d, r.maxDistance);
-        const std::string& line = f.controls.texts[Control::Label18];
+        const std::string& line = f.controls.texts[Control::PuzzleLine3];
         EXPECT_EQ(line.rfind("Versuch 1: Abstand ", 0), 0u) << line;
         if (*r.word) {
             EXPECT_EQ(line, "Versuch 1: Abstand 0,0 Pixel – gelöst");
         }
-        w.Button20Click(); // Auflösen
+        w.clicked(Control::Reveal);
         EXPECT_EQ(pathOf(w.TransitState), p.path);
-        EXPECT_NE(f.controls.texts[Control::Label16].find("Lösung"), std::string::npos);
-        const std::string& off = f.controls.texts[Control::Label17];
+        EXPECT_NE(f.controls.texts[Control::PuzzleLine1].find("Lösung"), std::string::npos);
+        const std::string& off = f.controls.texts[Control::PuzzleLine2];
         if (r.db == 0 && r.dlambda == 0)
             EXPECT_EQ(off, "Letzter Versuch: b um 0,00 und λ um 0,0 Grad daneben.");
         else
@@ -241,33 +241,34 @@ TEST(Puzzle, ExampleSolutionNamesThePlanetAndLeavingRestoresTheWindow)
 {
     fake::Started f;
     controller::Window& w = f.window;
-    w.Edit5Enter(" 1 ");
+    w.entered(Control::PuzzleNumber, " 1 ");
     EXPECT_EQ(w.puzzle().number, 1);
-    EXPECT_EQ(f.controls.texts[Control::Label16], "Rätsel 1: Finde b und λ der grünen Kurve.");
-    w.Button20Click();
-    EXPECT_EQ(f.controls.texts[Control::Label16], "Lösung (HAT-P-14 b): b = 0,9, λ = 189 Grad.");
-    EXPECT_EQ(f.controls.texts[Control::Label17], "Noch kein Versuch.");
+    EXPECT_EQ(f.controls.texts[Control::PuzzleLine1], "Rätsel 1: Finde b und λ der grünen Kurve.");
+    w.clicked(Control::Reveal);
+    EXPECT_EQ(f.controls.texts[Control::PuzzleLine1],
+              "Lösung (HAT-P-14 b): b = 0,9, λ = 189 Grad.");
+    EXPECT_EQ(f.controls.texts[Control::PuzzleLine2], "Noch kein Versuch.");
     // Löschen keeps the target; Beenden takes it away with the panel.
-    w.Button4Click();
+    w.clicked(Control::ClearAll);
     EXPECT_GT(greenPixels(f.controls.curve), 0u);
-    w.Button21Click();
+    w.clicked(Control::EndPuzzle);
     EXPECT_FALSE(w.puzzleActive());
-    EXPECT_FALSE(f.controls.visible(Control::Panel11));
+    EXPECT_FALSE(f.controls.visible(Control::PuzzlePanel));
     EXPECT_TRUE(f.controls.curve.empty());
-    w.Button3Click(); // a run afterwards reports nothing
+    w.clicked(Control::Start); // a run afterwards reports nothing
     EXPECT_FALSE(w.lastPuzzleDistance().has_value() && w.puzzleActive());
     // A new puzzle takes a number of its own; a bad number is refused and the field restored.
-    w.Button18Click();
+    w.clicked(Control::Puzzle);
     const int first = w.puzzle().number;
     EXPECT_GT(first, 10);
-    w.Button19Click();
+    w.clicked(Control::NewPuzzle);
     EXPECT_NE(w.puzzle().number, first);
     for (const char* bad : {"0", "10000", "abc", "", "-5", "1,5"}) {
-        const int before = f.controls.restored[Control::Edit5];
+        const int before = f.controls.restored[Control::PuzzleNumber];
         const int number = w.puzzle().number;
-        w.Edit5Enter(bad);
+        w.entered(Control::PuzzleNumber, bad);
         EXPECT_EQ(w.puzzle().number, number) << bad;
-        EXPECT_EQ(f.controls.restored[Control::Edit5], before + 1) << bad;
+        EXPECT_EQ(f.controls.restored[Control::PuzzleNumber], before + 1) << bad;
         EXPECT_EQ(f.controls.messages.back(), "Rätsel gibt es mit den Nummern 1 bis 9999.");
     }
 }
@@ -302,42 +303,42 @@ TEST(Puzzle, ButtonsDuringARunEndItFirst)
         controller::Window& w = f.window;
         w.StartPuzzle(77);
         const model::Puzzle hidden = w.puzzle();
-        w.Edit1Enter("0");
-        w.Edit2Enter("0");
+        w.entered(Control::ImpactParameter, "0");
+        w.entered(Control::SpinOrbitAngle, "0");
         const model::PathPoints typed = pathOf(w.TransitState);
         if (r.completed)
-            w.Button3Click();
+            w.clicked(Control::Start);
         const int before = w.stepCount();
         int stepsAtClick = -1;
         if (r.nested)
-            f.controls.at(before + 100, [&] { w.Button3Click(); });
+            f.controls.at(before + 100, [&] { w.clicked(Control::Start); });
         if (r.paused)
-            f.controls.at(before + 300, [&] { w.Button6Click(); });
+            f.controls.at(before + 300, [&] { w.clicked(Control::Pause); });
         f.controls.at(before + 300, [&] {
             stepsAtClick = w.stepCount();
             switch (r.action) {
             case Action::Reveal:
-                w.Button20Click();
+                w.clicked(Control::Reveal);
                 break;
             case Action::NewPuzzle:
-                w.Button19Click();
+                w.clicked(Control::NewPuzzle);
                 break;
             case Action::TypedNumber:
-                w.Edit5Enter("4711");
+                w.entered(Control::PuzzleNumber, "4711");
                 break;
             case Action::End:
-                w.Button21Click();
+                w.clicked(Control::EndPuzzle);
                 break;
             }
         });
         const int runs = r.completed ? 1 : 0;
-        w.Button3Click();
+        w.clicked(Control::Start);
         ASSERT_GE(stepsAtClick, 0);
         EXPECT_FALSE(f.controls.stuck);
         EXPECT_EQ(w.runDepth(), 0);
         // Each run on the stack takes at most the step it is in.
         EXPECT_LE(w.stepCount(), stepsAtClick + (r.nested ? 2 : 1));
-        EXPECT_TRUE(f.controls.visible(Control::Button6));
+        EXPECT_TRUE(f.controls.visible(Control::Pause));
         EXPECT_FALSE(w.TransitState.Paused);
         std::size_t black = 0;
         for (const auto& [pixel, colour] : f.controls.curve)
@@ -353,13 +354,13 @@ TEST(Puzzle, ButtonsDuringARunEndItFirst)
             }
             EXPECT_EQ(pathOf(w.TransitState), hidden.path);
             EXPECT_EQ(f.controls.marker.left, hidden.path.startX - 20 + 8);
-            EXPECT_EQ(f.controls.texts[Control::Label16], "Lösung: b = 0,82, λ = 328 Grad.");
-            EXPECT_EQ(f.controls.texts[Control::Label17],
+            EXPECT_EQ(f.controls.texts[Control::PuzzleLine1], "Lösung: b = 0,82, λ = 328 Grad.");
+            EXPECT_EQ(f.controls.texts[Control::PuzzleLine2],
                       r.completed ? "Letzter Versuch: b um 0,82 und λ um 32,0 Grad daneben."
                                   : "Noch kein Versuch.");
-            EXPECT_EQ(f.controls.texts[Control::Label18],
+            EXPECT_EQ(f.controls.texts[Control::PuzzleLine3],
                       r.completed ? "Versuch 1: Abstand 46,8 Pixel – weit weg" : "");
-            EXPECT_EQ(f.controls.texts[Control::Label19], "");
+            EXPECT_EQ(f.controls.texts[Control::PuzzleLine4], "");
             EXPECT_GT(black, 0u);
             break;
         }
@@ -367,12 +368,12 @@ TEST(Puzzle, ButtonsDuringARunEndItFirst)
         case Action::TypedNumber:
             EXPECT_NE(w.puzzle().number, 77);
             if (r.action == Action::TypedNumber) {
-                EXPECT_EQ(f.controls.texts[Control::Label16],
+                EXPECT_EQ(f.controls.texts[Control::PuzzleLine1],
                           "Rätsel 4711: Finde b und λ der grünen Kurve.");
             }
-            EXPECT_EQ(f.controls.texts[Control::Label17],
+            EXPECT_EQ(f.controls.texts[Control::PuzzleLine2],
                       "Zeichne eine Bahn oder tippe b und λ ein, dann START.");
-            EXPECT_EQ(f.controls.texts[Control::Label18], "");
+            EXPECT_EQ(f.controls.texts[Control::PuzzleLine3], "");
             EXPECT_EQ(black, 0u); // the new target alone
             EXPECT_EQ(w.drawnSteps().size(), 0u);
             break;
@@ -384,7 +385,7 @@ TEST(Puzzle, ButtonsDuringARunEndItFirst)
         }
         // The next START runs again, on what is in force now.
         const int now = w.stepCount();
-        w.Button3Click();
+        w.clicked(Control::Start);
         EXPECT_GT(w.stepCount(), now + 100);
     }
 }
@@ -395,31 +396,31 @@ TEST(Puzzle, BeendenRestoresTheStarSettings)
 {
     fake::Started f;
     controller::Window& w = f.window;
-    f.controls.setPosition(Control::ScrollBar1, 40);
-    f.controls.setPosition(Control::ScrollBar2, 12);
-    ASSERT_FALSE(f.controls.checked(Control::CheckBox1));
+    f.controls.setPosition(Control::RotationSpeed, 40);
+    f.controls.setPosition(Control::PlanetSize, 12);
+    ASSERT_FALSE(f.controls.checked(Control::LimbDarkening));
     const int rebuilds = w.starRebuilds();
     w.StartPuzzle(17);
-    EXPECT_TRUE(f.controls.checked(Control::CheckBox1));
-    EXPECT_EQ(f.controls.positions[Control::ScrollBar1], 100);
-    EXPECT_EQ(f.controls.positions[Control::ScrollBar2], 20);
-    w.Button19Click();
-    f.controls.setPosition(Control::ScrollBar2, 15);
-    w.Button21Click();
-    EXPECT_FALSE(f.controls.checked(Control::CheckBox1));
-    EXPECT_EQ(f.controls.positions[Control::ScrollBar1], 40);
-    EXPECT_EQ(f.controls.positions[Control::ScrollBar2], 12);
+    EXPECT_TRUE(f.controls.checked(Control::LimbDarkening));
+    EXPECT_EQ(f.controls.positions[Control::RotationSpeed], 100);
+    EXPECT_EQ(f.controls.positions[Control::PlanetSize], 20);
+    w.clicked(Control::NewPuzzle);
+    f.controls.setPosition(Control::PlanetSize, 15);
+    w.clicked(Control::EndPuzzle);
+    EXPECT_FALSE(f.controls.checked(Control::LimbDarkening));
+    EXPECT_EQ(f.controls.positions[Control::RotationSpeed], 40);
+    EXPECT_EQ(f.controls.positions[Control::PlanetSize], 12);
     EXPECT_EQ(w.TransitState.PlanetRadius, 12);
-    EXPECT_EQ(f.controls.texts[Control::Edit4], "40 %");
+    EXPECT_EQ(f.controls.texts[Control::RotationSpeedText], "40 %");
     EXPECT_GT(w.starRebuilds(), rebuilds);
     // The view is the plain star at 40 %, as before the puzzle.
     EXPECT_EQ(w.view(), model::ShowStar(w.plainStar(), 40));
     // A second puzzle remembers the settings anew.
-    f.controls.setPosition(Control::ScrollBar1, 70);
+    f.controls.setPosition(Control::RotationSpeed, 70);
     w.StartPuzzle(5);
-    w.Button21Click();
-    EXPECT_EQ(f.controls.positions[Control::ScrollBar1], 70);
-    EXPECT_EQ(f.controls.positions[Control::ScrollBar2], 12);
+    w.clicked(Control::EndPuzzle);
+    EXPECT_EQ(f.controls.positions[Control::RotationSpeed], 70);
+    EXPECT_EQ(f.controls.positions[Control::PlanetSize], 12);
 }
 
 // Typed b and lambda: the path is the crossing they give, the fields show its computed values;
@@ -430,8 +431,8 @@ TEST(TypedPath, TableOfTypedValues)
         Control field;
         const char* typed;
         model::PathPoints path; // expected, or all 0: refused
-        const char* b;          // Edit1 afterwards (refused: unchanged)
-        const char* lambda;     // Edit2 afterwards
+        const char* b;          // the b field afterwards (refused: unchanged)
+        const char* lambda;     // the lambda field afterwards
         const char* message;    // or empty
     };
     const model::PathPoints refused{};
@@ -442,45 +443,45 @@ TEST(TypedPath, TableOfTypedValues)
     const double b = model::CalcImpactParameter(25, 280, 1168, -380);
     const double l = model::CalcSpinOrbitAngle(25, 280, 1168, -380);
     const std::vector<Row> rows = {
-        {Control::Edit1, "0,5", model::crossingPath(0.5, l), "0,50", "30,0", ""},
-        {Control::Edit1, "0.5", model::crossingPath(0.5, l), "0,50", "30,0", ""},
-        {Control::Edit1, " 0 ", model::crossingPath(0, l), "0,00", "30,0", ""},
-        {Control::Edit1, "1,2", model::crossingPath(1.2, l), "1,20", "30,0", ""},
-        {Control::Edit1, "1,21", refused, "", "", "b muss zwischen 0 und 1,2 liegen."},
-        {Control::Edit1, "-0,1", refused, "", "", "b muss zwischen 0 und 1,2 liegen."},
-        {Control::Edit1, "abc", refused, "", "", "„abc“ ist keine Zahl."},
-        {Control::Edit1, "0,5,1", refused, "", "", "„0,5,1“ ist keine Zahl."},
-        {Control::Edit1, "", refused, "", "", "„“ ist keine Zahl."},
-        {Control::Edit1, "1e-1", refused, "", "", "„1e-1“ ist keine Zahl."},
-        {Control::Edit2, "0", model::crossingPath(b, 0), "0,50", "0,0", ""},
-        {Control::Edit2, "90", model::crossingPath(b, 90), "0,50", "90,0", ""},
-        {Control::Edit2, "212,5", model::crossingPath(b, 212.5), "0,50", "212,5", ""},
-        {Control::Edit2, "359.9", model::crossingPath(b, 359.9), "0,50", "359,9", ""},
-        {Control::Edit2, "360", model::crossingPath(b, 360), "0,50", "0,0", ""},
+        {Control::ImpactParameter, "0,5", model::crossingPath(0.5, l), "0,50", "30,0", ""},
+        {Control::ImpactParameter, "0.5", model::crossingPath(0.5, l), "0,50", "30,0", ""},
+        {Control::ImpactParameter, " 0 ", model::crossingPath(0, l), "0,00", "30,0", ""},
+        {Control::ImpactParameter, "1,2", model::crossingPath(1.2, l), "1,20", "30,0", ""},
+        {Control::ImpactParameter, "1,21", refused, "", "", "b muss zwischen 0 und 1,2 liegen."},
+        {Control::ImpactParameter, "-0,1", refused, "", "", "b muss zwischen 0 und 1,2 liegen."},
+        {Control::ImpactParameter, "abc", refused, "", "", "„abc“ ist keine Zahl."},
+        {Control::ImpactParameter, "0,5,1", refused, "", "", "„0,5,1“ ist keine Zahl."},
+        {Control::ImpactParameter, "", refused, "", "", "„“ ist keine Zahl."},
+        {Control::ImpactParameter, "1e-1", refused, "", "", "„1e-1“ ist keine Zahl."},
+        {Control::SpinOrbitAngle, "0", model::crossingPath(b, 0), "0,50", "0,0", ""},
+        {Control::SpinOrbitAngle, "90", model::crossingPath(b, 90), "0,50", "90,0", ""},
+        {Control::SpinOrbitAngle, "212,5", model::crossingPath(b, 212.5), "0,50", "212,5", ""},
+        {Control::SpinOrbitAngle, "359.9", model::crossingPath(b, 359.9), "0,50", "359,9", ""},
+        {Control::SpinOrbitAngle, "360", model::crossingPath(b, 360), "0,50", "0,0", ""},
         // As published, from -180 to 180: the field shows the program's 0 to 360.
-        {Control::Edit2, "-30", model::crossingPath(b, 330), "0,50", "330,0", ""},
-        {Control::Edit2, "-46,7", model::crossingPath(b, 313.3), "0,50", "313,3", ""},
-        {Control::Edit2, "-180", model::crossingPath(b, 180), "0,50", "180,0", ""},
-        {Control::Edit2, "-0", model::crossingPath(b, 0), "0,50", "0,0", ""},
-        {Control::Edit2, "360,1", refused, "", "", kLambdaRange},
-        {Control::Edit2, "-180,1", refused, "", "", kLambdaRange},
-        {Control::Edit2, "30°", refused, "", "", "„30°“ ist keine Zahl."},
+        {Control::SpinOrbitAngle, "-30", model::crossingPath(b, 330), "0,50", "330,0", ""},
+        {Control::SpinOrbitAngle, "-46,7", model::crossingPath(b, 313.3), "0,50", "313,3", ""},
+        {Control::SpinOrbitAngle, "-180", model::crossingPath(b, 180), "0,50", "180,0", ""},
+        {Control::SpinOrbitAngle, "-0", model::crossingPath(b, 0), "0,50", "0,0", ""},
+        {Control::SpinOrbitAngle, "360,1", refused, "", "", kLambdaRange},
+        {Control::SpinOrbitAngle, "-180,1", refused, "", "", kLambdaRange},
+        {Control::SpinOrbitAngle, "30°", refused, "", "", "„30°“ ist keine Zahl."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.typed);
         fake::Started f;
         controller::Window& w = f.window;
         const model::PathPoints before = pathOf(w.TransitState);
-        const std::string b0 = f.controls.texts[Control::Edit1];
-        const std::string l0 = f.controls.texts[Control::Edit2];
-        if (r.field == Control::Edit1)
-            w.Edit1Enter(r.typed);
+        const std::string b0 = f.controls.texts[Control::ImpactParameter];
+        const std::string l0 = f.controls.texts[Control::SpinOrbitAngle];
+        if (r.field == Control::ImpactParameter)
+            w.entered(Control::ImpactParameter, r.typed);
         else
-            w.Edit2Enter(r.typed);
+            w.entered(Control::SpinOrbitAngle, r.typed);
         if (r.path == refused) {
             EXPECT_EQ(pathOf(w.TransitState), before);
-            EXPECT_EQ(f.controls.texts[Control::Edit1], b0);
-            EXPECT_EQ(f.controls.texts[Control::Edit2], l0);
+            EXPECT_EQ(f.controls.texts[Control::ImpactParameter], b0);
+            EXPECT_EQ(f.controls.texts[Control::SpinOrbitAngle], l0);
             EXPECT_EQ(f.controls.restored[r.field], 1);
             ASSERT_EQ(f.controls.messages.size(), 1u);
             EXPECT_EQ(f.controls.messages[0], r.message);
@@ -488,8 +489,8 @@ TEST(TypedPath, TableOfTypedValues)
         }
         EXPECT_TRUE(f.controls.messages.empty());
         EXPECT_EQ(pathOf(w.TransitState), r.path);
-        EXPECT_EQ(f.controls.texts[Control::Edit1], r.b);
-        EXPECT_EQ(f.controls.texts[Control::Edit2], r.lambda);
+        EXPECT_EQ(f.controls.texts[Control::ImpactParameter], r.b);
+        EXPECT_EQ(f.controls.texts[Control::SpinOrbitAngle], r.lambda);
         const model::PathPoints& p = r.path;
         // The start lies on the view's edge circle, inside the view, as the examples' starts.
         const double r0 = std::hypot(p.startX - 260, p.startY - 260);
@@ -511,13 +512,13 @@ TEST(TypedPath, LinePassesTheCentreOnItsLeft)
     EXPECT_EQ(left.startY, 360); // leftwards: below it
     // Typing b then lambda keeps the typed b, not the one the pixels give.
     fake::Started f;
-    f.window.Edit1Enter("0,37");
-    f.window.Edit2Enter("123");
+    f.window.entered(Control::ImpactParameter, "0,37");
+    f.window.entered(Control::SpinOrbitAngle, "123");
     EXPECT_EQ(pathOf(f.window.TransitState), model::crossingPath(0.37, 123));
     // Escape leaves the field with its old text, the focus back on START.
-    f.window.EditEscape(Control::Edit2);
-    EXPECT_EQ(f.controls.restored[Control::Edit2], 1);
-    EXPECT_EQ(f.controls.focus, Control::Button3);
+    f.window.EditEscape(Control::SpinOrbitAngle);
+    EXPECT_EQ(f.controls.restored[Control::SpinOrbitAngle], 1);
+    EXPECT_EQ(f.controls.focus, Control::Start);
 }
 
 } // namespace

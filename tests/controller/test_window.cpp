@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,13 +67,14 @@ TEST(Controller, StartUpShowsTheDefaultPathAndItsB)
     EXPECT_EQ(s.StartX, 25);
     EXPECT_EQ(s.StartY, 280);
     EXPECT_EQ(s.PlanetRadius, 20);
-    EXPECT_EQ(f.controls.focus, Control::Button3);
-    EXPECT_FALSE(f.controls.visible(Control::Panel3));
-    EXPECT_TRUE(f.controls.visible(Control::Shape1));
+    EXPECT_EQ(f.controls.focus, Control::Start);
+    EXPECT_FALSE(f.controls.visible(Control::Information));
+    EXPECT_TRUE(f.controls.visible(Control::Planet));
     EXPECT_EQ(f.controls.marker, (fake::Bounds{13, 268, 40, 40}));
     EXPECT_EQ(f.controls.pathLayer, pathOf(s));
-    EXPECT_EQ(f.controls.texts[Control::Edit2], "30");
-    EXPECT_EQ(f.controls.texts[Control::Edit1].find(','), 1u); // "0,..": the locale's comma
+    EXPECT_EQ(f.controls.texts[Control::SpinOrbitAngle], "30");
+    EXPECT_EQ(f.controls.texts[Control::ImpactParameter].find(','),
+              1u); // "0,..": the locale's comma
 }
 
 // One uninterrupted run draws exactly the curve of veltrano-curve's rows, and leaves the marker
@@ -82,13 +84,14 @@ TEST(Controller, RunDrawsTheCurveOfTheUninterruptedRun)
     fake::Started f;
     const std::vector<model::StepRecord> steps =
         model::runUninterrupted(f.window.TransitState, f.window.view());
-    f.window.Button3Click();
+    f.window.clicked(Control::Start);
     EXPECT_EQ(f.window.stepCount(), static_cast<int>(steps.size()));
     EXPECT_EQ(f.window.runDepth(), 0);
     EXPECT_EQ(f.controls.curve, curveOf(steps));
     EXPECT_EQ(f.controls.marker, markerOnStart(f.window.TransitState));
     EXPECT_EQ(f.controls.pathLayer, pathOf(f.window.TransitState));
-    EXPECT_EQ(f.controls.processCalls, 1 + 2 * static_cast<int>(steps.size())); // + Button9
+    EXPECT_EQ(f.controls.processCalls,
+              1 + 2 * static_cast<int>(steps.size())); // + CloseInformation
 }
 
 // What each run control does in each run state. Idle is after a first run; an action "in a run"
@@ -126,28 +129,28 @@ void act(controller::Window& w, fake::Controls& c, Action a)
 {
     switch (a) {
     case Action::Start:
-        w.Button3Click();
+        w.clicked(Control::Start);
         break;
     case Action::Pause:
-        w.Button6Click();
+        w.clicked(Control::Pause);
         break;
     case Action::Weiter:
-        w.Button7Click();
+        w.clicked(Control::Resume);
         break;
     case Action::Zurueck:
-        w.Button8Click();
+        w.clicked(Control::Back);
         break;
     case Action::Loeschen:
-        w.Button4Click();
+        w.clicked(Control::ClearAll);
         break;
     case Action::Ende:
-        w.Button2Click();
+        w.clicked(Control::End);
         break;
     case Action::X:
-        w.Button1Click();
+        w.clicked(Control::ClearCurve);
         break;
     case Action::Radius13:
-        c.setPosition(Control::ScrollBar2, 13);
+        c.setPosition(Control::PlanetSize, 13);
         break;
     }
 }
@@ -166,35 +169,35 @@ TEST_P(RunControls, ActsAsTheStateTableSays)
     } seen;
     auto actAndLook = [&] {
         act(w, c, k.action);
-        seen = {w.TransitState.Paused, c.visible(Control::Button7), c.curve.empty(),
+        seen = {w.TransitState.Paused, c.visible(Control::Resume), c.curve.empty(),
                 c.pathLayer.empty(), true};
-        EXPECT_NE(c.visible(Control::Button6), c.visible(Control::Button7));
+        EXPECT_NE(c.visible(Control::Pause), c.visible(Control::Resume));
     };
     auto weiterIfPaused = [&] {
         if (w.TransitState.Paused)
-            w.Button7Click(); // so that a run still waiting can finish
+            w.clicked(Control::Resume); // so that a run still waiting can finish
     };
 
     switch (k.state) {
     case State::Idle: // after a run, so that there is a curve to keep or to erase
-        w.Button3Click();
+        w.clicked(Control::Start);
         actAndLook();
         break;
     case State::IdleAfterPause:
-        w.Button3Click();
-        w.Button6Click();
+        w.clicked(Control::Start);
+        w.clicked(Control::Pause);
         actAndLook();
         break;
     case State::Running:
         c.at(5, actAndLook);
         c.at(6, weiterIfPaused);
-        w.Button3Click();
+        w.clicked(Control::Start);
         break;
     case State::Paused:
-        c.at(5, [&] { w.Button6Click(); });
+        c.at(5, [&] { w.clicked(Control::Pause); });
         c.at(6, actAndLook); // steps stay at 5 while paused: arrives in the wait
         c.at(6, weiterIfPaused);
-        w.Button3Click();
+        w.clicked(Control::Start);
         break;
     }
 
@@ -209,7 +212,7 @@ TEST_P(RunControls, ActsAsTheStateTableSays)
     EXPECT_FALSE(c.stuck);
     if (k.action == Action::Radius13) {
         EXPECT_EQ(w.TransitState.PlanetRadius, 13);
-        EXPECT_EQ(c.texts[Control::Edit3], "65 %");
+        EXPECT_EQ(c.texts[Control::PlanetSizeText], "65 %");
     }
     if (!k.ended) { // a run that ended, or none: marker on the start point
         EXPECT_EQ(c.marker, markerOnStart(w.TransitState));
@@ -258,10 +261,10 @@ TEST(Controller, NestedRunLeavesTheInnerCurveAndOneOuterSegment)
     int depthSeen = 0;
     f.controls.at(5, [&] {
         f.controls.at(10, [&] { depthSeen = w.runDepth(); });
-        w.Button1Click(); // an empty panel, so that what follows shows alone
-        w.Button3Click();
+        w.clicked(Control::ClearCurve); // an empty panel, so that what follows shows alone
+        w.clicked(Control::Start);
     });
-    w.Button3Click();
+    w.clicked(Control::Start);
     EXPECT_EQ(depthSeen, 2);
     Layer expected = curveOf(steps);
     // The outer run's step 6 point, joined from the inner run's last point.
@@ -284,7 +287,7 @@ TEST(Controller, CloseDuringARunEndsTheProgramWhenTheRunReturns)
         w.FormClose();
         endedInRun = f.controls.ended;
     });
-    w.Button3Click();
+    w.clicked(Control::Start);
     EXPECT_FALSE(endedInRun);
     EXPECT_TRUE(f.controls.ended);
     EXPECT_EQ(w.stepCount(), 4);
@@ -295,19 +298,19 @@ TEST(Controller, DragSetsThePathAndItsTexts)
     fake::Started f;
     controller::Window& w = f.window;
     f.controls.checks[Control::Example3] = true;
-    w.PaintBox3MouseDown(100, 300);
+    w.pathMouseDown(100, 300);
     EXPECT_FALSE(f.controls.checked(Control::Example3));
-    EXPECT_EQ(f.controls.texts[Control::Edit1], "       ");
-    w.PaintBox3MouseMove(400, 300); // rightwards through y = 300: b = 40 / 200
-    EXPECT_EQ(f.controls.texts[Control::Edit1], "0,20");
-    EXPECT_EQ(f.controls.texts[Control::Edit2], "0,0");
-    w.PaintBox3MouseMove(100, 300); // back on the start point: no direction
-    EXPECT_EQ(f.controls.texts[Control::Edit1], "       ");
-    w.PaintBox3MouseMove(100, 100); // straight up
-    w.PaintBox3MouseUp(100, 100);   // a vertical path: the end moves one right and one down
+    EXPECT_EQ(f.controls.texts[Control::ImpactParameter], "       ");
+    w.pathMouseMove(400, 300); // rightwards through y = 300: b = 40 / 200
+    EXPECT_EQ(f.controls.texts[Control::ImpactParameter], "0,20");
+    EXPECT_EQ(f.controls.texts[Control::SpinOrbitAngle], "0,0");
+    w.pathMouseMove(100, 300); // back on the start point: no direction
+    EXPECT_EQ(f.controls.texts[Control::ImpactParameter], "       ");
+    w.pathMouseMove(100, 100); // straight up
+    w.pathMouseUp(100, 100);   // a vertical path: the end moves one right and one down
     EXPECT_EQ(w.TransitState.EndX, 101);
     EXPECT_EQ(w.TransitState.EndY, 101);
-    EXPECT_EQ(f.controls.texts[Control::Edit2], "90,0");
+    EXPECT_EQ(f.controls.texts[Control::SpinOrbitAngle], "90,0");
     EXPECT_FALSE(w.TransitState.Dragging);
 }
 
@@ -319,8 +322,8 @@ TEST(Controller, ExamplesComeFromTheCatalogue)
         SCOPED_TRACE(std::string(e.caption));
         fake::Started f;
         controller::Window& w = f.window;
-        f.controls.setPosition(Control::ScrollBar1, 40);
-        f.controls.setPosition(Control::ScrollBar2, 12);
+        f.controls.setPosition(Control::RotationSpeed, 40);
+        f.controls.setPosition(Control::PlanetSize, 12);
         f.controls.setChecked(controller::controlsOf(e).choice, true);
         model::TransitState expected;
         model::applyExample(expected, e);
@@ -328,18 +331,18 @@ TEST(Controller, ExamplesComeFromTheCatalogue)
         EXPECT_EQ(w.TransitState.EndX, expected.EndX);
         EXPECT_EQ(w.TransitState.EndY, expected.EndY);
         EXPECT_EQ(w.TransitState.PlanetRadius, 20);
-        EXPECT_TRUE(f.controls.checked(Control::CheckBox1));
-        EXPECT_EQ(f.controls.positions[Control::ScrollBar1], 100);
-        EXPECT_EQ(f.controls.texts[Control::Edit1], model::formatGeneral(e.b, ","));
+        EXPECT_TRUE(f.controls.checked(Control::LimbDarkening));
+        EXPECT_EQ(f.controls.positions[Control::RotationSpeed], 100);
+        EXPECT_EQ(f.controls.texts[Control::ImpactParameter], model::formatGeneral(e.b, ","));
         EXPECT_EQ(f.controls.pathLayer, pathOf(w.TransitState));
         EXPECT_TRUE(f.controls.curve.empty());
-        w.Button10Click();
+        w.clicked(Control::ShowMeasured);
         for (const model::CatalogueEntry& other : model::kCatalogue)
             EXPECT_EQ(f.controls.visible(controller::controlsOf(other).measured), &other == &e)
                 << other.caption;
         const std::vector<model::StepRecord> steps =
             model::runUninterrupted(w.TransitState, w.view());
-        w.Button3Click();
+        w.clicked(Control::Start);
         EXPECT_EQ(f.controls.curve, curveOf(steps));
     }
 }
@@ -403,15 +406,15 @@ std::vector<controller::Micros> intervals(const std::vector<controller::Micros>&
 
 TEST(Tempo, EachTempoPacesItsSteps)
 {
-    const std::pair<Control, controller::Micros> tempi[] = {{Control::RadioButton11, 20000},
-                                                            {Control::RadioButton12, 8000},
-                                                            {Control::RadioButton13, 2500},
-                                                            {Control::RadioButton14, 0}};
+    const std::pair<Control, controller::Micros> tempi[] = {{Control::TempoSlow, 20000},
+                                                            {Control::TempoNormal, 8000},
+                                                            {Control::TempoFast, 2500},
+                                                            {Control::TempoAtOnce, 0}};
     for (const auto& [radio, interval] : tempi) {
         fake::Started f;
         f.controls.setChecked(radio, true);
         const auto steps = model::runUninterrupted(f.window.TransitState, f.window.view());
-        f.window.Button3Click();
+        f.window.clicked(Control::Start);
         ASSERT_EQ(f.controls.stepTimes.size(), steps.size());
         for (controller::Micros d : intervals(f.controls.stepTimes))
             ASSERT_EQ(d, interval);
@@ -426,7 +429,7 @@ TEST(Tempo, NormalIsTheStartTempo)
 {
     fake::Started f;
     EXPECT_EQ(f.window.tempo(), controller::Tempo::Normal);
-    EXPECT_TRUE(f.controls.checked(Control::RadioButton12));
+    EXPECT_TRUE(f.controls.checked(Control::TempoNormal));
 }
 
 TEST(Tempo, ANewTempoActsFromTheNextStepAlsoInANestedRun)
@@ -437,11 +440,11 @@ TEST(Tempo, ANewTempoActsFromTheNextStepAlsoInANestedRun)
     f.controls.at(5, [&] {
         f.controls.at(15, [&] { // in the inner run, after 10 of its steps
             stepsAtChange = static_cast<int>(f.controls.stepTimes.size());
-            f.controls.setChecked(Control::RadioButton13, true); // schnell
+            f.controls.setChecked(Control::TempoFast, true); // schnell
         });
-        w.Button3Click();
+        w.clicked(Control::Start);
     });
-    w.Button3Click();
+    w.clicked(Control::Start);
     const auto d = intervals(f.controls.stepTimes);
     ASSERT_GT(d.size(), 30u);
     // Step 6 of the outer run drew its point after the inner run: steps 1..5, then the inner.
@@ -456,18 +459,16 @@ TEST(Tempo, PauseSchrittAndWeiterWithoutABurst)
     fake::Started f;
     controller::Window& w = f.window;
     std::vector<std::size_t> pointsAfterSchritt;
-    f.controls.at(10, [&] { w.Button6Click(); }); // Pause in step 11
+    f.controls.at(10, [&] { w.clicked(Control::Pause); }); // in step 11
     for (int i = 0; i < 3; ++i)
-        f.controls.atTime(1'000'000 + i * 100'000, [&] {
-            w.Button16Click(); // Schritt
-        });
+        f.controls.atTime(1'000'000 + i * 100'000, [&] { w.clicked(Control::Step); });
     f.controls.atTime(2'000'000, [&] {
         pointsAfterSchritt.push_back(f.controls.stepTimes.size());
         EXPECT_TRUE(w.TransitState.Paused);
-        EXPECT_TRUE(f.controls.visible(Control::Button7));
-        w.Button7Click(); // Weiter
+        EXPECT_TRUE(f.controls.visible(Control::Resume));
+        w.clicked(Control::Resume);
     });
-    w.Button3Click();
+    w.clicked(Control::Start);
     const auto& times = f.controls.stepTimes;
     ASSERT_EQ(pointsAfterSchritt, std::vector<std::size_t>{14}); // 11 steps, then one per Schritt
     EXPECT_EQ(times[11], 1'000'000);
@@ -482,11 +483,11 @@ TEST(Tempo, SchrittDoesNothingWithoutAPausedRun)
 {
     fake::Started f;
     controller::Window& w = f.window;
-    w.Button6Click(); // Pause while idle
-    w.Button16Click();
-    f.controls.at(3, [&] { w.Button16Click(); }); // in a running run
-    w.Button7Click();
-    w.Button3Click();
+    w.clicked(Control::Pause); // while idle
+    w.clicked(Control::Step);
+    f.controls.at(3, [&] { w.clicked(Control::Step); }); // in a running run
+    w.clicked(Control::Resume);
+    w.clicked(Control::Start);
     EXPECT_EQ(f.controls.stepTimes.size(),
               model::runUninterrupted(w.TransitState, w.view()).size());
     EXPECT_FALSE(f.controls.stuck);
@@ -513,7 +514,7 @@ TEST(Tempo, LateStepsCatchUpABoundedTimeThenTheScheduleStartsAfresh)
         fake::Started f;
         controller::Window& w = f.window;
         f.controls.at(20, [&f, stall = stall] { f.controls.clock += stall; });
-        w.Button3Click();
+        w.clicked(Control::Start);
         const auto& times = f.controls.stepTimes;
         ASSERT_GT(times.size(), 400u);
         const controller::Micros late = 20 * kInterval + stall; // step 21 drew after the stall
@@ -536,8 +537,8 @@ TEST(Tempo, EndeAndCloseDuringAPacedWaitEndAtOnce)
         fake::Started f;
         controller::Window& w = f.window;
         controller::Micros endedAt = -1;
-        f.controls.atTime(40'004, [&] { closeButton ? w.FormClose() : w.Button2Click(); });
-        w.Button3Click();
+        f.controls.atTime(40'004, [&] { closeButton ? w.FormClose() : w.clicked(Control::End); });
+        w.clicked(Control::Start);
         endedAt = f.controls.clock;
         EXPECT_TRUE(f.controls.ended);
         EXPECT_EQ(endedAt, 40'004);  // no further wait
@@ -556,8 +557,8 @@ TEST(Keys, PauseWeiterSchrittAndTempo)
     for (int i = 0; i < 4; ++i)
         w.FormKeyPress(controller::Key::Plus);
     EXPECT_EQ(w.tempo(), controller::Tempo::Sofort);
-    EXPECT_TRUE(f.controls.checked(Control::RadioButton14));
-    EXPECT_FALSE(f.controls.checked(Control::RadioButton11));
+    EXPECT_TRUE(f.controls.checked(Control::TempoAtOnce));
+    EXPECT_FALSE(f.controls.checked(Control::TempoSlow));
 
     std::size_t pointsWhilePaused = 0;
     f.controls.at(4, [&] { w.FormKeyPress(controller::Key::P); });
@@ -566,10 +567,10 @@ TEST(Keys, PauseWeiterSchrittAndTempo)
         pointsWhilePaused = f.controls.stepTimes.size();
         w.FormKeyPress(controller::Key::P);
     });
-    w.Button3Click();
+    w.clicked(Control::Start);
     EXPECT_EQ(pointsWhilePaused, 6u);
     EXPECT_FALSE(w.TransitState.Paused);
-    EXPECT_TRUE(f.controls.visible(Control::Button6));
+    EXPECT_TRUE(f.controls.visible(Control::Pause));
 }
 
 // The focus follows "Pause" and "Weiter" to the button shown in their place, and returns to
@@ -578,19 +579,20 @@ TEST(Keys, FocusStaysOnTheRunControls)
 {
     fake::Started f;
     controller::Window& w = f.window;
-    EXPECT_EQ(f.controls.focus, Control::Button3);
-    f.controls.focus = Control::Button6;
-    w.Button6Click();
-    EXPECT_EQ(f.controls.focus, Control::Button7);
-    w.Button7Click();
-    EXPECT_EQ(f.controls.focus, Control::Button6);
-    f.controls.focus = Control::CheckBox1; // a button that does not have the focus keeps it away
-    w.Button6Click();
-    EXPECT_EQ(f.controls.focus, Control::CheckBox1);
-    w.Button5Click();
-    f.controls.focus = Control::Button5;
-    w.Button9Click();
-    EXPECT_EQ(f.controls.focus, Control::Button3);
+    EXPECT_EQ(f.controls.focus, Control::Start);
+    f.controls.focus = Control::Pause;
+    w.clicked(Control::Pause);
+    EXPECT_EQ(f.controls.focus, Control::Resume);
+    w.clicked(Control::Resume);
+    EXPECT_EQ(f.controls.focus, Control::Pause);
+    f.controls.focus =
+        Control::LimbDarkening; // a button that does not have the focus keeps it away
+    w.clicked(Control::Pause);
+    EXPECT_EQ(f.controls.focus, Control::LimbDarkening);
+    w.clicked(Control::Info);
+    f.controls.focus = Control::Info;
+    w.clicked(Control::CloseInformation);
+    EXPECT_EQ(f.controls.focus, Control::Start);
 }
 
 // Whatever coordinates reach the star view's handlers (a page's script can send any), the path
@@ -610,18 +612,18 @@ TEST(Controller, DragsFarBeyondTheViewAreHeldToTheRange)
         SCOPED_TRACE(testing::Message() << c.x1 << ", " << c.y1);
         fake::Started f;
         controller::Window& w = f.window;
-        w.PaintBox3MouseDown(c.x0, c.y0);
-        w.PaintBox3MouseMove(c.x1, c.y1);
-        const std::string b = f.controls.texts[Control::Edit1];
-        const std::string lambda = f.controls.texts[Control::Edit2];
+        w.pathMouseDown(c.x0, c.y0);
+        w.pathMouseMove(c.x1, c.y1);
+        const std::string b = f.controls.texts[Control::ImpactParameter];
+        const std::string lambda = f.controls.texts[Control::SpinOrbitAngle];
         EXPECT_NE(b.find_first_of("0123456789"), std::string::npos) << b;
         EXPECT_EQ(b.find_first_not_of("0123456789,."), std::string::npos) << b;
         EXPECT_EQ(lambda.find_first_not_of("0123456789,."), std::string::npos) << lambda;
-        w.PaintBox3MouseUp(c.x1, c.y1);
+        w.pathMouseUp(c.x1, c.y1);
         EXPECT_EQ(w.TransitState.EndX, c.endX);
         EXPECT_EQ(w.TransitState.EndY, c.endY);
         EXPECT_GE(w.TransitState.StartX, -model::kCoordinateLimit);
-        w.Button3Click();
+        w.clicked(Control::Start);
         EXPECT_GT(w.stepCount(), 0);
     }
 }
@@ -638,7 +640,7 @@ TEST(Keys, InformationPageTakesTheKeyboard)
     w.FormCreate();
     w.FormActivate();
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(controls.focus, Control::Button9);
+        EXPECT_EQ(controls.focus, Control::CloseInformation);
         const controller::Tempo tempo = w.tempo();
         for (controller::Key key : {controller::Key::P, controller::Key::S, controller::Key::Plus,
                                     controller::Key::Minus})
@@ -649,25 +651,35 @@ TEST(Keys, InformationPageTakesTheKeyboard)
         EXPECT_TRUE(w.fullScreen());
         w.FormKeyPress(controller::Key::Escape);
         EXPECT_FALSE(w.fullScreen());
-        controls.focus = Control::Button3; // a click behind the page
-        w.FocusArrived(false);
-        EXPECT_EQ(controls.focus, Control::Button9);
-        controls.focus = Control::Panel3; // a control of the page: the language switch
-        w.FocusArrived(true);
-        EXPECT_EQ(controls.focus, Control::Panel3);
+        // A click or Tab behind the page (on a control of the table or another widget) brings
+        // the focus back; on the page it stays, also on a widget within it (the language switch).
+        for (const std::optional<Control> on :
+             {std::optional<Control>(Control::Start), std::optional<Control>(Control::Curve),
+              std::optional<Control>()}) {
+            controls.focus = Control::Start; // left the page
+            w.FocusArrived(on);
+            EXPECT_EQ(controls.focus, Control::CloseInformation);
+        }
+        for (const Control on : {Control::Information, Control::CloseInformation}) {
+            controls.focus = on;
+            w.FocusArrived(on);
+            EXPECT_EQ(controls.focus, on);
+        }
+        controls.focus = Control::Information;
         w.LanguageChange();
-        EXPECT_EQ(controls.focus, Control::Button9);
-        w.Button9Click();
-        EXPECT_EQ(controls.focus, Control::Button3);
+        EXPECT_EQ(controls.focus, Control::CloseInformation);
+        w.clicked(Control::CloseInformation);
+        EXPECT_EQ(controls.focus, Control::Start);
         EXPECT_EQ(w.stepCount(), 0);
         w.FormKeyPress(controller::Key::P);
         EXPECT_TRUE(w.TransitState.Paused);
         w.FormKeyPress(controller::Key::P);
-        controls.focus = Control::Edit1; // with the page closed the focus goes where it is put
-        w.FocusArrived(false);
+        controls.focus =
+            Control::ImpactParameter; // with the page closed the focus goes where it is put
+        w.FocusArrived(Control::ImpactParameter);
         w.LanguageChange();
-        EXPECT_EQ(controls.focus, Control::Edit1);
-        w.Button5Click();
+        EXPECT_EQ(controls.focus, Control::ImpactParameter);
+        w.clicked(Control::Info);
     }
 }
 
@@ -691,7 +703,7 @@ TEST(Saving, TableOfARunHasTheCommandLinesRows)
     controller::Window& w = f.window;
     f.controls.setChecked(Control::Example7, true); // WASP 17 b
     const std::vector<model::StepRecord> steps = model::runUninterrupted(w.TransitState, w.view());
-    w.Button3Click();
+    w.clicked(Control::Start);
     w.SaveCurveTableClick();
     ASSERT_EQ(f.controls.saved.size(), 1u);
     EXPECT_EQ(f.controls.saved[0].what, controller::Export::CurveTable);
@@ -735,9 +747,9 @@ TEST(Saving, RadiusChangeShowsInItsColumnAndRunsAreNumbered)
 {
     fake::Started f;
     controller::Window& w = f.window;
-    f.controls.at(100, [&] { f.controls.setPosition(Control::ScrollBar2, 12); });
-    w.Button3Click();
-    w.Button3Click(); // a second run on the same panel
+    f.controls.at(100, [&] { f.controls.setPosition(Control::PlanetSize, 12); });
+    w.clicked(Control::Start);
+    w.clicked(Control::Start); // a second run on the same panel
     w.SaveCurveTableClick();
     const std::vector<std::string> table = lines(f.controls.saved.at(0).table);
     ASSERT_GT(table.size(), 201u);
@@ -750,7 +762,7 @@ TEST(Saving, RadiusChangeShowsInItsColumnAndRunsAreNumbered)
     EXPECT_EQ(fields(table.back())[kRun], "2");
     EXPECT_EQ(fields(table.back()).size(), 17u); // the example's field is there, empty
     EXPECT_EQ(fields(table.back())[kExample], "");
-    w.Button1Click(); // X: the panel and its table are empty
+    w.clicked(Control::ClearCurve); // the panel and its table are empty
     EXPECT_TRUE(w.drawnSteps().empty());
 }
 
@@ -777,7 +789,7 @@ TEST(Saving, NamesOfTheExportsAndTheEmptyPanel)
         SCOPED_TRACE(std::string(c.drawn ? "drawn " : "empty ") + c.name);
         fake::Started f;
         if (c.drawn)
-            f.window.Button3Click();
+            f.window.clicked(Control::Start);
         c.save(f.window);
         if (*c.name == '\0') {
             EXPECT_TRUE(f.controls.saved.empty());
@@ -803,16 +815,16 @@ TEST(Saving, RefusedWhileARunGoesOnAllowedWhilePaused)
         w.SaveCurveTableClick();
         w.SaveViewPictureClick();
         w.CopyCurveClick();
-        w.Button6Click();
+        w.clicked(Control::Pause);
     });
     f.controls.at(6, [&] {
         w.SaveCurvePictureClick(true);
         w.CopyCurveClick();
         w.SaveCurveTableClick();
         rowsWhenSaved = w.drawnSteps().size();
-        w.Button7Click();
+        w.clicked(Control::Resume);
     });
-    w.Button3Click();
+    w.clicked(Control::Start);
     EXPECT_EQ(f.controls.messages.size(), 4u);
     ASSERT_EQ(f.controls.saved.size(), 2u);
     EXPECT_EQ(f.controls.saved[0].what, controller::Export::CurvePictureDouble);
@@ -827,7 +839,7 @@ TEST(Closing, AsksOnlyBeforeUnsavedRunsAreLost)
 {
     using controller::UnsavedAnswer;
     using Step = void (*)(controller::Window&, fake::Controls&);
-    const Step run = [](controller::Window& w, fake::Controls&) { w.Button3Click(); };
+    const Step run = [](controller::Window& w, fake::Controls&) { w.clicked(Control::Start); };
     const struct {
         const char* name;
         std::vector<Step> before;
@@ -883,7 +895,7 @@ TEST(Closing, AsksOnlyBeforeUnsavedRunsAreLost)
          true,
          false},
         {"cleared with X",
-         {run, [](controller::Window& w, fake::Controls&) { w.Button1Click(); }},
+         {run, [](controller::Window& w, fake::Controls&) { w.clicked(Control::ClearCurve); }},
          UnsavedAnswer::Cancel,
          true,
          false,
@@ -901,7 +913,7 @@ TEST(Closing, AsksOnlyBeforeUnsavedRunsAreLost)
             if (closeButton)
                 f.controls.closeWindow();
             else
-                f.window.Button2Click();
+                f.window.clicked(Control::End);
             EXPECT_EQ(f.controls.questions, k.asked ? 1 : 0);
             EXPECT_EQ(f.controls.closed, k.closed);
             EXPECT_EQ(f.controls.ended, k.closed);
@@ -923,7 +935,7 @@ TEST(Closing, EndeDuringARunKeepsOrEndsIt)
     using controller::UnsavedAnswer;
     const int whole = [] {
         fake::Started f;
-        f.window.Button3Click();
+        f.window.clicked(Control::Start);
         return f.window.stepCount();
     }();
     for (const UnsavedAnswer answer :
@@ -932,8 +944,8 @@ TEST(Closing, EndeDuringARunKeepsOrEndsIt)
         fake::Started f;
         controller::Window& w = f.window;
         f.controls.answer = answer;
-        f.controls.at(5, [&] { w.Button2Click(); });
-        w.Button3Click();
+        f.controls.at(5, [&] { w.clicked(Control::End); });
+        w.clicked(Control::Start);
         EXPECT_EQ(f.controls.questions, 1);
         const bool kept = answer == UnsavedAnswer::Cancel;
         EXPECT_EQ(w.stepCount(), kept ? whole : 6);
@@ -951,12 +963,12 @@ TEST(Controller, QueuedStartsNestOnlyToTheCap)
 {
     fake::Started f;
     controller::Window& w = f.window;
-    f.controls.setChecked(Control::RadioButton14, true); // sofort
+    f.controls.setChecked(Control::TempoAtOnce, true); // sofort
     int deepest = 0;
     w.setStepObserver([&] { deepest = std::max(deepest, w.runDepth()); });
     for (int i = 0; i < 5000; ++i)
-        f.controls.at(0, [&] { w.Button3Click(); });
-    w.Button3Click();
+        f.controls.at(0, [&] { w.clicked(Control::Start); });
+    w.clicked(Control::Start);
     EXPECT_EQ(deepest, controller::kMaxRunDepth);
     EXPECT_EQ(w.runDepth(), 0);
     EXPECT_FALSE(f.controls.eventsLeft());

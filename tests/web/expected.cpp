@@ -4,13 +4,13 @@
 //                                                  of the start-up path or of example N:
 //                                                  one line "x y r g b" per drawn pixel
 //   veltrano-web-expected texts (--example N | --drag X Y X Y ...)
-//                                                  b and lambda (Edit1, Edit2) after the
-//                                                  example or the drag (press at the first
+//                                                  b and lambda as their fields show them after
+//                                                  the example or the drag (press at the first
 //                                                  point, moves, release at the last)
 //   veltrano-web-expected puzzle N                 the curve layer after puzzle N started:
 //                                                  its target, lines as for curve
-//   veltrano-web-expected texts --typed B L        b and lambda after B typed into Edit1 and
-//                                                  L into Edit2, each with Enter
+//   veltrano-web-expected texts --typed B L        b and lambda after B typed into the b field
+//                                                  and L into the lambda field, each with Enter
 
 #include "../controller/fake_controls.h"
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     if (example)
         s.controls.setChecked(controller::radioButton(std::atoi(args[2].c_str())), true);
     if (args[0] == "curve" && (args.size() == 1 || example)) {
-        s.window.Button3Click();
+        s.window.clicked(controller::Control::Start);
         for (const auto& [pixel, colour] : s.controls.curve)
             std::printf("%d %d %d %d %d\n", pixel.first, pixel.second, colour.r, colour.g,
                         colour.b);
@@ -57,10 +57,10 @@ int main(int argc, char** argv)
         return 0;
     }
     if (args[0] == "texts" && args.size() == 4 && args[1] == "--typed") {
-        s.window.Edit1Enter(args[2]);
-        s.window.Edit2Enter(args[3]);
-        std::printf("%s\t%s\n", s.controls.texts[controller::Control::Edit1].c_str(),
-                    s.controls.texts[controller::Control::Edit2].c_str());
+        s.window.entered(controller::Control::ImpactParameter, args[2]);
+        s.window.entered(controller::Control::SpinOrbitAngle, args[3]);
+        std::printf("%s\t%s\n", s.controls.texts[controller::Control::ImpactParameter].c_str(),
+                    s.controls.texts[controller::Control::SpinOrbitAngle].c_str());
         return 0;
     }
     if (args[0] != "texts")
@@ -71,12 +71,12 @@ int main(int argc, char** argv)
         std::vector<int> p;
         for (std::size_t i = 2; i < args.size(); ++i)
             p.push_back(std::atoi(args[i].c_str()));
-        s.window.PaintBox3MouseDown(p[0], p[1]);
+        s.window.pathMouseDown(p[0], p[1]);
         for (std::size_t i = 2; i + 1 < p.size(); i += 2)
-            s.window.PaintBox3MouseMove(p[i], p[i + 1]);
-        s.window.PaintBox3MouseUp(p[p.size() - 2], p[p.size() - 1]);
+            s.window.pathMouseMove(p[i], p[i + 1]);
+        s.window.pathMouseUp(p[p.size() - 2], p[p.size() - 1]);
     }
-    std::printf("%s\t%s\n", s.controls.texts[controller::Control::Edit1].c_str(),
-                s.controls.texts[controller::Control::Edit2].c_str());
+    std::printf("%s\t%s\n", s.controls.texts[controller::Control::ImpactParameter].c_str(),
+                s.controls.texts[controller::Control::SpinOrbitAngle].c_str());
     return 0;
 }

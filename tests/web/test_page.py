@@ -327,6 +327,26 @@ class Page:
                             ("Label9", ["Exoplaneten", "- Beispiele -"])):
             self.assertEqual(self.js("return document.getElementById(arguments[0]).textContent", name).split("\n"), lines)
 
+    def test_the_information_page_keeps_the_keyboard(self):
+        """A focus that leaves the shown information page (Tab, a click behind it) comes back to
+        its button; within the page (the language switch) it stays where it went."""
+        self.open()
+        active = "return document.activeElement.id"
+        taken = lambda: self.js("return VeltranoPage.queue.length") == 0 and self.state()["idle"]
+        self.until(lambda: self.js(active) == "Button9", what="focus on the page's button")
+        if not self.js("return document.hasFocus()"):
+            self.skipTest("%s moves the focus of a page without the window's focus with no focus events" % self.ENGINE)
+        self.js("document.querySelector('#LanguageSwitch a').focus()")
+        self.until(taken, what="the focus event taken")
+        self.assertEqual(self.js("return document.activeElement.closest('#LanguageSwitch') !== null"), True)
+        for name in ("Button3", "Edit1"):
+            self.js("document.getElementById(arguments[0]).focus()", name)
+            self.until(lambda: self.js(active) == "Button9", what="focus back from " + name)
+        self.close_information()
+        self.js("document.getElementById('Edit1').focus()")
+        self.until(taken, what="the focus event taken")
+        self.assertEqual(self.js(active), "Edit1")
+
     def test_run_of_the_start_up_path_draws_the_desktop_curve(self):
         self.begin("sofort")
         self.click("Button3")

@@ -230,12 +230,12 @@ void TestPath::pathsWithoutMovement()
     Ui::TForm1& ui = m_form->ui;
 
     if (direct)
-        m_form->behaviour.PaintBox3MouseDown(from.x(), from.y());
+        m_form->behaviour.pathMouseDown(from.x(), from.y());
     else
         press(from);
     for (const QPoint& p : moves) {
         if (direct)
-            m_form->behaviour.PaintBox3MouseMove(p.x(), p.y());
+            m_form->behaviour.pathMouseMove(p.x(), p.y());
         else
             move(p);
         const bool onStart = p == from;
@@ -245,7 +245,7 @@ void TestPath::pathsWithoutMovement()
             QVERIFY(layerOf(ui.PaintBox3).empty());
     }
     if (direct)
-        m_form->behaviour.PaintBox3MouseUp(to.x(), to.y());
+        m_form->behaviour.pathMouseUp(to.x(), to.y());
     else
         release(to);
     QCOMPARE(QPoint(s.EndX, s.EndY), end);

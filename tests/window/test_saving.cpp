@@ -210,9 +210,9 @@ void TestSaving::failingWritesLeaveNothingAndSayWhy()
 // A path that leaves the view after a few steps: a table of about a kilobyte.
 void TestSaving::shortRun()
 {
-    m_form->behaviour.PaintBox3MouseDown(512, 260);
-    m_form->behaviour.PaintBox3MouseMove(519, 262);
-    m_form->behaviour.PaintBox3MouseUp(519, 262);
+    m_form->behaviour.pathMouseDown(512, 260);
+    m_form->behaviour.pathMouseMove(519, 262);
+    m_form->behaviour.pathMouseUp(519, 262);
     QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton);
 }
 
