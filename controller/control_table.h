@@ -106,7 +106,8 @@ enum class ControlEvent { None, Click, Change, Enter };
     X(Label17,       Label,       PuzzleLine(2),      None,     None) \
     X(Label18,       Label,       PuzzleLine(3),      None,     None) \
     X(Label19,       Label,       PuzzleLine(4),      None,     None) \
-    X(Label20,       Label,       PuzzleLine(5),      None,     None)
+    X(Label20,       Label,       PuzzleLine(5),      None,     None) \
+    X(Label21,       Label,       CursorReadout,      None,     None)  /* the curve cursor's step */
 // clang-format on
 
 // Every control under its layout name, then under its role: Control::Start is Control::Button3,

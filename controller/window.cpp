@@ -267,6 +267,8 @@ void Window::LanguageChange()
     ShowOutputFields(m_outputs);
     if (m_puzzleOn)
         ShowPuzzleLines();
+    if (m_cursor)
+        ShowCursor();
     if (m_informationShown)
         c.setFocus(Control::CloseInformation);
 }
@@ -472,7 +474,7 @@ void Window::RunTransit()
         m_drawn.add(
             {run, TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY,
              radius, c.checked(Control::LimbDarkening), c.position(Control::RotationSpeed),
-             m_example},
+             m_example, m_starRebuilds > 0},
             {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y});
         PauseWait(pace);
         t += model::kStepT;
@@ -598,6 +600,10 @@ void Window::ClearCurvePanel()
     ++m_panelChanges;
     m_drawn.clear();
     m_runsOnPanel = 0;
+    if (m_cursor) {
+        m_cursor.reset();
+        ShowCursor();
+    }
     if (m_puzzleOn)
         DrawPuzzleTarget();
 }

@@ -2,6 +2,7 @@
 
 #include "controller/front_end.h"
 #include "controller/texts.h"
+#include "cursor_view.h"
 #include "language.h"
 #include "picture_painter.h"
 
@@ -165,6 +166,11 @@ class FormControls final : public controller::Controls
     {
         static_cast<PictureWidget*>(widget(image))->setPicture(toQImage(picture));
     }
+    void showOverlay(Control control, const controller::PictureDescription& picture) override
+    {
+        overlays->show(control, picture);
+    }
+    std::unique_ptr<CursorOverlays> overlays; // the curve cursor's (cursor_view.h)
     std::string_view decimalSeparator() const override
     {
         m_separator = QLocale().decimalPoint().toStdString();
@@ -223,6 +229,8 @@ FormControls::FormControls(TForm1& form) : m_form(form)
         if (m_widgets[i] == nullptr)
             qFatal("Das Steuerelement %s fehlt im Layout.", name);
     }
+    overlays = std::make_unique<CursorOverlays>(widget(Control::Curve), widget(Control::StarView),
+                                                form.ui.Panel2);
 }
 
 namespace
@@ -842,6 +850,7 @@ void TForm1::connectHandlers()
         }
         menu.exec(ui.PaintBox2->mapToGlobal(at));
     });
+    connectCurveCursor(ui.PaintBox2, behaviour, m_controls->overlays->curve());
     auto* save = new QShortcut(QKeySequence::Save, ui.ClientArea);
     connect(save, &QShortcut::activated, this, [b] { b->SaveCurvePictureClick(false); });
     connect(ui.LanguageSwitch, &QLabel::linkActivated, this,

@@ -320,7 +320,10 @@ class Page:
             return '<div class="textpage %s"%s style="%s">%s</div>' % (kind, self.attrs(name, p), ";".join(style), parts)
         if cls == "PaintBoxWidget":
             style += sized
-            return '<canvas class="paintbox"%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), width, height, ";".join(style))
+            # A paint box that takes the keyboard focus (the curve panel, for its cursor) has its
+            # place in the tab order; the others take none.
+            focus = self.tabindex(name) if name in self.tab else ""
+            return '<canvas class="paintbox"%s%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), focus, width, height, ";".join(style))
         if cls == "QPushButton":
             style += sized
             return '<button type="button"%s%s style="%s">%s</button>' % (self.attrs(name, p), self.tabindex(name), ";".join(style), text)

@@ -38,7 +38,7 @@ class Controls final : public controller::Controls
     Controls()
     {
         for (Control c : {Control::Button7, Control::Panel6, Control::Panel7, Control::Image1,
-                          Control::Image2, Control::Shape1, Control::Panel11})
+                          Control::Image2, Control::Shape1, Control::Panel11, Control::Label21})
             hidden[c] = true;
         for (const model::CatalogueEntry& entry : model::kCatalogue)
             hidden[controller::image(entry.measuredImage)] = true;
@@ -133,6 +133,11 @@ class Controls final : public controller::Controls
     }
     void refresh(Control box) override { clearLayer(box); }
     void showPicture(Control c, const model::Picture&) override { ++pictures[c]; }
+    void showOverlay(Control c, const controller::PictureDescription& picture) override
+    {
+        overlays[c] = picture;
+    }
+    std::map<Control, controller::PictureDescription> overlays; // the last over each control
     std::string_view decimalSeparator() const override { return ","; }
     void processMessages() override
     {

@@ -1,6 +1,7 @@
 // The window as built from its stored layout, its pictures, and the state after start-up.
 
 #include "Unit1.h"
+#include "cursor_view.h"
 #include "language.h"
 
 #include <QButtonGroup>
@@ -54,6 +55,7 @@ const std::vector<Control> kControls = {
     {"Panel11", "PanelWidget", "ClientArea", {536, 296, 441, 232}, false, "", 0, false},
     {"Panel6", "PanelWidget", "ClientArea", {8, 536, 521, 185}, false, "", 0, false},
     {"Panel7", "PanelWidget", "ClientArea", {8, 536, 521, 201}, false, "", 0, false},
+    {"Label21", "LabelWidget", "ClientArea", {536, 727, 585, 12}, false, "", 11, false},
     {"Panel3", "PanelWidget", "ClientArea", {8, 8, 1113, 737}, true, "", 0, false},
 
     {"PaintBox2", "PaintBoxWidget", "Panel2", {0, 0, 440, 280}, true, "", 0, false},
@@ -217,7 +219,8 @@ QStringList childNames(QWidget* parent)
 {
     QStringList names;
     for (QObject* child : parent->children())
-        if (child->isWidgetType() && !child->objectName().startsWith(QLatin1String("qt_")))
+        if (child->isWidgetType() && !child->objectName().startsWith(QLatin1String("qt_")) &&
+            !dynamic_cast<OverlayWidget*>(child)) // the curve cursor's, over the layout
             names << child->objectName();
     return names;
 }
@@ -330,8 +333,8 @@ void TestLayout::everyControlOnceAndInOrder()
         total += names.size();
     }
     // The 76 of the original layout, the tempo panel's 9, and the puzzle's 12 (its button in the
-    // help panel, its panel and the panel's 10) and the language switch.
-    QCOMPARE(total, 98);
+    // help panel, its panel and the panel's 10), the language switch and the cursor's readout.
+    QCOMPARE(total, 99);
 }
 
 void TestLayout::colours_data()
@@ -512,15 +515,15 @@ void TestLayout::tabOrder()
 {
     TForm1& form = *m_stored;
     const QStringList expected{
-        "Button1",        "Button3",       "Button2",       "Button4",       "Button6",
-        "Button7",        "CheckBox1",     "Button8",       "ScrollBar2",    "Edit3",
-        "ScrollBar1",     "Edit4",         "Button10",      "Button11",      "RadioButton1",
-        "RadioButton2",   "RadioButton3",  "RadioButton4",  "RadioButton5",  "RadioButton6",
-        "RadioButton7",   "RadioButton8",  "RadioButton9",  "RadioButton10", "Button9",
-        "LanguageSwitch", "Button5",       "Button13",      "Button12",      "Button18",
-        "Edit1",          "Edit2",         "Button14",      "Button15",      "RadioButton11",
-        "RadioButton12",  "RadioButton13", "RadioButton14", "Button16",      "Button17",
-        "Edit5",          "Button19",      "Button20",      "Button21"};
+        "Button1",       "PaintBox2",      "Button3",       "Button2",       "Button4",
+        "Button6",       "Button7",        "CheckBox1",     "Button8",       "ScrollBar2",
+        "Edit3",         "ScrollBar1",     "Edit4",         "Button10",      "Button11",
+        "RadioButton1",  "RadioButton2",   "RadioButton3",  "RadioButton4",  "RadioButton5",
+        "RadioButton6",  "RadioButton7",   "RadioButton8",  "RadioButton9",  "RadioButton10",
+        "Button9",       "LanguageSwitch", "Button5",       "Button13",      "Button12",
+        "Button18",      "Edit1",          "Edit2",         "Button14",      "Button15",
+        "RadioButton11", "RadioButton12",  "RadioButton13", "RadioButton14", "Button16",
+        "Button17",      "Edit5",          "Button19",      "Button20",      "Button21"};
     QStringList chain;
     QWidget* w = form.ui.Button1;
     do {
