@@ -22,7 +22,7 @@ information page quotes and the list of sources, and --text-pages-script fills t
 
 make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css --script page.js
              --language-script language.js --text-pages-script textpages.js
-             --painter-script painter.js --page-data FILE
+             --painter-script painter.js --cursor-script cursor.js --page-data FILE
              --translations DIR --constants constants.json
              --module veltrano-page.js --wasm veltrano-page.wasm --worker sw.js --out index.html
 """
@@ -387,7 +387,7 @@ def styled(css, shared):
 
 def main():
     ap = argparse.ArgumentParser()
-    for option in ("ui", "assets", "template", "style", "script", "language-script", "text-pages-script", "painter-script",
+    for option in ("ui", "assets", "template", "style", "script", "language-script", "text-pages-script", "painter-script", "cursor-script",
                    "page-data", "translations", "constants", "module", "wasm", "worker", "out"):
         ap.add_argument("--" + option, required=True)
     a = ap.parse_args()
@@ -434,7 +434,7 @@ def main():
                                         ensure_ascii=False))),
         ("TEXT_PAGES", script(read(a.page_data))),
         ("PAGE_SCRIPT", script("var VeltranoShared = " + json.dumps(shared, ensure_ascii=False) + ";\n"
-                               + read(a.painter_script) + "\n" + read(a.script) + "\n" + read(a.language_script) + "\n"
+                               + read(a.painter_script) + "\n" + read(a.cursor_script) + "\n" + read(a.script) + "\n" + read(a.language_script) + "\n"
                                + read(a.text_pages_script))),
         ("MODULE_SCRIPT", script(read(a.module))),
     ):

@@ -495,6 +495,7 @@ var VeltranoPage = (function () {
     document.addEventListener("pointerdown", (e) => {
       if (!menu.contains(e.target)) menu.style.display = "none";
     });
+    VeltranoCursor.wire(P.push); // the curve cursor (web/cursor.js)
     $("message-ok").addEventListener("click", () => {
       $("message").style.display = "none";
     });

@@ -15,7 +15,10 @@
     X(Save, save, 9)                /* a = controller::CurveMenuEntry */ \
     X(FieldEnter, fieldEnter, 10)   /* a = input field: Enter applies what was typed there */ \
     X(FieldEscape, fieldEscape, 11) /* a = input field: Escape leaves it with its old text */ \
-    X(LanguageChange, languageChange, 12) /* a = 0: the user chose another language */
+    X(LanguageChange, languageChange, 12) /* a = 0: the user chose another language */ \
+    X(CurveDown, curveDown, 13)     /* a = x, b = y in the curve panel's pixels: a press */ \
+    X(CurveMove, curveMove, 14)     /* the same, moved while held */ \
+    X(CurveKey, curveKey, 15)       /* a = controller::CursorKey, b = 1 with Shift */
 // clang-format on
 
 enum class EventKind {

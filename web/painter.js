@@ -77,17 +77,20 @@ var VeltranoPainter = (function () {
   };
   // A new canvas of the picture's size with the picture on it; pixels(ctx, source, box) draws
   // the pixels of the control named source (its layout name) into the box.
-  const paint = (picture, pixels) => {
-    const c = document.createElement("canvas");
-    c.width = picture.width;
-    c.height = picture.height;
-    const ctx = c.getContext("2d");
+  // paintOn(ctx, picture, pixels) paints it on a canvas there is.
+  const paintOn = (ctx, picture, pixels) => {
     for (const s of picture.shapes) {
       ctx.save();
       shape(ctx, s, picture.face, pixels);
       ctx.restore();
     }
+  };
+  const paint = (picture, pixels) => {
+    const c = document.createElement("canvas");
+    c.width = picture.width;
+    c.height = picture.height;
+    paintOn(c.getContext("2d"), picture, pixels);
     return c;
   };
-  return { paint };
+  return { paint, paintOn };
 })();
