@@ -109,7 +109,8 @@ enum class ControlEvent { None, Click, Change, Enter };
     X(Label17,       Label,       PuzzleLine(2),     None,     None,   none) \
     X(Label18,       Label,       PuzzleLine(3),     None,     None,   none) \
     X(Label19,       Label,       PuzzleLine(4),     None,     None,   none) \
-    X(Label20,       Label,       PuzzleLine(5),     None,     None,   none)
+    X(Label20,       Label,       PuzzleLine(5),     None,     None,   none) \
+    X(Label21,       Label,       CursorReadout,     None,     None,   none)             /* the curve cursor's step */
 // clang-format on
 
 // Every control under its layout name, then under its role: Control::Start is Control::Button3,

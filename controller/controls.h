@@ -4,6 +4,7 @@
 // toolkit.
 
 #include "controller/control_table.h"
+#include "controller/picture.h"
 #include "model/picture.h"
 
 #include <string>
@@ -77,6 +78,17 @@ class Controls
 
     // Shows a picture in a picture control.
     virtual void showPicture(Control image, const model::Picture& picture) = 0;
+
+    // Shapes shown over a control (the curve cursor over the curve panel, the ghost planet over
+    // the star view), described in the control's own pixels. They lie over what the control shows
+    // and apart from it: a paint box's layer and a picture keep their pixels, and the saved
+    // pictures hold none of them. A new description replaces the last; one without shapes takes
+    // them away. A front end that shows no cursor keeps nothing.
+    virtual void showOverlay(Control control, const PictureDescription& picture)
+    {
+        (void)control;
+        (void)picture;
+    }
 
     // The decimal separator of the user's locale, as it stands now.
     virtual std::string_view decimalSeparator() const = 0;

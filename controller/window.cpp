@@ -191,6 +191,8 @@ void Window::LanguageChange()
     ShowOutputFields(m_outputs);
     if (m_puzzleOn)
         ShowPuzzleLines();
+    if (m_cursor)
+        ShowCursor();
     if (m_informationShown)
         c.setFocus(Control::CloseInformation);
 }
@@ -291,6 +293,10 @@ void Window::ClearCurvePanel()
     ++m_panelChanges;
     m_drawn.clear();
     m_runsOnPanel = 0;
+    if (m_cursor) {
+        m_cursor.reset();
+        ShowCursor();
+    }
     if (m_puzzleOn)
         DrawPuzzleTarget();
 }

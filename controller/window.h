@@ -5,6 +5,7 @@
 // and reaches its controls only through the Controls interface.
 
 #include "controller/controls.h"
+#include "controller/curve_cursor.h"
 #include "controller/picture.h"
 #include "model/catalogue.h"
 #include "model/curvetable.h"
@@ -122,6 +123,14 @@ class Window
     void CopyCurveClick();
     // Every step drawn on the curve panel since it was last cleared.
     const model::DrawnSteps& drawnSteps() const { return m_drawn; }
+    // The curve cursor (curve_cursor.h, window_cursor.cpp): the pointer pressed on the curve
+    // panel (left button, pen or finger) or moved while held there, at the panel's pixel, and a
+    // key while the panel has the keyboard focus choose a step; the readout, the cursor line and
+    // the ghost planet show it. It reads what the runs drew and changes nothing of a run.
+    void curveMouseDown(int X, int Y);
+    void curveMouseMove(int X, int Y);
+    void CurveKeyPress(CursorKey key, bool shift);
+    std::optional<CursorStep> cursor() const { return m_cursor; }
     // The user has chosen another language: what the window's own texts show is written again
     // in it (the numbers with its decimal separator). On the information page the focus goes back
     // to "Infobox schließen", so that Enter or Space closes the page after a click on the switch.
@@ -256,6 +265,9 @@ class Window
     bool m_singleStep = false; // Schritt: the waiting run takes one step and waits again
     std::function<void()> m_stepObserver;
     model::DrawnSteps m_drawn;
+    std::optional<CursorStep> m_cursor;
+    // Shows the cursor's step (or, with none, nothing): the readout and the two overlays.
+    void ShowCursor();
     // Changes of the steps on the curve panel (a step drawn, the panel cleared), and how many
     // there had been when a save last wrote them.
     long long m_panelChanges = 0;

@@ -118,7 +118,7 @@ void Window::RunTransit()
         m_drawn.add(
             {run, TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY,
              radius, c.checked(Control::LimbDarkening), c.position(Control::RotationSpeed),
-             m_example},
+             m_example, m_starRebuilds > 0},
             {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y});
         PauseWait(pace);
         t += model::kStepT;

@@ -127,6 +127,7 @@ void TForm1::connectHandlers()
         }
         menu.exec(ui.PaintBox2->mapToGlobal(at));
     });
+    connectCurveCursor(ui.PaintBox2, behaviour, m_controls->overlays->curve());
     auto* save = new QShortcut(QKeySequence::Save, ui.ClientArea);
     connect(save, &QShortcut::activated, this, [b] { b->SaveCurvePictureClick(false); });
     connect(ui.LanguageSwitch, &QLabel::linkActivated, this,

@@ -34,6 +34,8 @@ FormControls::FormControls(TForm1& form) : m_form(form)
         if (m_widgets[i] == nullptr)
             qFatal("Das Steuerelement %s fehlt im Layout.", name);
     }
+    overlays = std::make_unique<CursorOverlays>(widget(Control::Curve), widget(Control::StarView),
+                                                form.ui.Panel2);
 }
 
 // Sleeps in the event loop: a timer for the deadline wakes it if no other event comes first.

@@ -3,6 +3,7 @@
 // controller::Controls, each control found in the layout under its name in the table of controls.
 
 #include "Unit1.h"
+#include "cursor_view.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QString>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -85,6 +87,11 @@ class FormControls final : public controller::Controls
     {
         static_cast<PictureWidget*>(widget(image))->setPicture(toQImage(picture));
     }
+    void showOverlay(Control control, const controller::PictureDescription& picture) override
+    {
+        overlays->show(control, picture);
+    }
+    std::unique_ptr<CursorOverlays> overlays; // the curve cursor's (cursor_view.h)
     std::string_view decimalSeparator() const override
     {
         m_separator = QLocale().decimalPoint().toStdString();

@@ -1,5 +1,6 @@
 #include "model/curvetable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace model
@@ -102,15 +103,36 @@ CurvePoint DrawnSteps::lastCurvePoint() const
 std::vector<CurvePoint> DrawnSteps::curveOfRun(int run) const
 {
     std::vector<CurvePoint> curve;
+    for (const std::size_t i : stepsOfRun(run))
+        curve.push_back({m_points[i].curveX, m_points[i].curveY});
+    return curve;
+}
+
+DrawnSteps::Step DrawnSteps::at(std::size_t index) const
+{
+    // The last stretch that begins at or before the index.
+    const auto after =
+        std::upper_bound(m_stretches.begin(), m_stretches.end(), index,
+                         [](std::size_t i, const Stretch& s) { return i < s.first; });
+    const Stretch& s = *(after - 1);
+    const Point& p = m_points[index];
+    return {&s.settings,
+            {s.firstStep + static_cast<int>(index - s.first), p.planetX, p.planetY, p.redSum,
+             p.blueSum, p.w, p.curveX, p.curveY}};
+}
+
+std::vector<std::size_t> DrawnSteps::stepsOfRun(int run) const
+{
+    std::vector<std::size_t> places;
     for (std::size_t s = 0; s < m_stretches.size(); ++s) {
         if (m_stretches[s].settings.run != run)
             continue;
         const std::size_t end =
             s + 1 < m_stretches.size() ? m_stretches[s + 1].first : m_points.size();
         for (std::size_t i = m_stretches[s].first; i < end; ++i)
-            curve.push_back({m_points[i].curveX, m_points[i].curveY});
+            places.push_back(i);
     }
-    return curve;
+    return places;
 }
 
 const DrawnSettings* DrawnSteps::lastSettingsOfRun(int run) const

@@ -38,6 +38,9 @@ struct DrawnSettings {
     bool limbDarkening;
     int speedPercent;
     std::string example; // caption of the example in force, or empty
+    // The star view had been rebuilt (ShowStar), which moves the disc's centre a pixel right and
+    // down; the start-up view is the star picture itself.
+    bool viewRebuilt = false;
     bool operator==(const DrawnSettings&) const = default;
 };
 
@@ -60,6 +63,19 @@ class DrawnSteps
     // path it ended on); none and nullptr when nothing of that run is on the panel.
     std::vector<CurvePoint> curveOfRun(int run) const;
     const DrawnSettings* lastSettingsOfRun(int run) const;
+
+    // A step on the panel by its place in the order drawn (from 0, below size()): the settings
+    // it was drawn under and its row as the table has it.
+    struct Step {
+        const DrawnSettings* settings;
+        StepRecord row;
+    };
+    Step at(std::size_t index) const;
+    // The places of one run's steps in the order drawn (its steps 1, 2, ...); none when nothing
+    // of that run is on the panel.
+    std::vector<std::size_t> stepsOfRun(int run) const;
+    // The run of the step drawn last; 0 on an empty panel.
+    int lastRun() const { return m_stretches.empty() ? 0 : m_stretches.back().settings.run; }
 
     // "run," + the step columns + the settings, a header line first, one row per step in the
     // order drawn. A text field is quoted when it holds a comma, a quote or a line end.

@@ -378,8 +378,16 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
         <translation>Save as</translation>
     </message>
     <message>
-        <source>Rechtsklick oder langer Druck mit dem Finger: die Kurve als Bild oder Tabelle speichern oder kopieren (Strg+S).</source>
-        <translation>Right click or a long press with a finger: save the curve as a picture or table, or copy it (Ctrl+S).</translation>
+        <source>Klick auf die Kurve oder Pfeiltasten (Umschalt: 10 Schritte, Pos1, Ende): einen Schritt wählen, der Geisterplanet zeigt, wo der Planet da stand. Rechtsklick oder langer Druck mit dem Finger: die Kurve als Bild oder Tabelle speichern oder kopieren (Strg+S).</source>
+        <translation>Click on the curve or the arrow keys (Shift: 10 steps, Home, End): choose a step; the ghost planet shows where the planet stood then. Right click or a long press with a finger: save the curve as a picture or table, or copy it (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Messwert am Cursor</source>
+        <translation>Reading at the cursor</translation>
+    </message>
+    <message>
+        <source>Lauf, Schritt, Zeit, Anomalie und bedeckte Anteile des Lichts an dem Schritt, den der Cursor auf der Kurve zeigt. Klick auf die Kurve oder Pfeiltasten im Kurvenfeld wählen ihn.</source>
+        <translation>Run, step, time, anomaly and the covered shares of the light at the step the cursor shows on the curve. A click on the curve or the arrow keys in the curve panel choose it.</translation>
     </message>
     <message>
         <source>Startet den Lauf: der Planet zieht auf seiner Bahn über den Stern, die Kurve entsteht Schritt für Schritt.</source>
@@ -664,6 +672,14 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
 </context>
 <context>
     <name>controller::texts</name>
+    <message>
+        <source>Lauf %1 · Schritt %2 · t = %3 h · Anomalie %4 m/s · bedeckt: blau %5 %, rot %6 %</source>
+        <translation>Run %1 · step %2 · t = %3 h · anomaly %4 m/s · covered: blue %5 %, red %6 %</translation>
+    </message>
+    <message>
+        <source>Lauf %1 · Schritt %2 · t = %3 Sternradien · Anomalie %4 m/s (v sin i = %5 km/s) · bedeckt: blau %6 %, rot %7 %</source>
+        <translation>Run %1 · step %2 · t = %3 star radii · anomaly %4 m/s (v sin i = %5 km/s) · covered: blue %6 %, red %7 %</translation>
+    </message>
     <message>
         <source>Die Kurve wächst noch. Speichern geht, wenn der Lauf zu Ende ist oder angehalten wurde („Pause“).</source>
         <translation>The curve is still growing. Saving works once the run has ended or is paused (“Pause”).</translation>

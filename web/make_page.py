@@ -23,7 +23,7 @@ information page quotes and the list of sources, and --text-pages-script fills t
 make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css
              --script page.js page_saving.js page_events.js page_start.js
              --language-script language.js --text-pages-script textpages.js
-             --painter-script painter.js --page-data FILE
+             --painter-script painter.js --cursor-script cursor.js --page-data FILE
              --translations DIR --constants constants.json
              --module veltrano-page.js --wasm veltrano-page.wasm --worker sw.js --out index.html
 """
@@ -315,7 +315,10 @@ class Page:
             return '<div class="textpage %s"%s style="%s">%s</div>' % (kind, self.attrs(name, p), ";".join(style), parts)
         if cls == "PaintBoxWidget":
             style += sized
-            return '<canvas class="paintbox"%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), width, height, ";".join(style))
+            # A paint box that takes the keyboard focus (the curve panel, for its cursor) has its
+            # place in the tab order; the others take none.
+            focus = self.tabindex(name) if name in self.tab else ""
+            return '<canvas class="paintbox"%s%s width="%d" height="%d" style="%s"></canvas>' % (self.attrs(name, p), focus, width, height, ";".join(style))
         if cls == "QPushButton":
             style += sized
             return '<button type="button"%s%s style="%s">%s</button>' % (self.attrs(name, p), self.tabindex(name), ";".join(style), text)
@@ -399,7 +402,7 @@ def styled(css, shared):
 
 def main():
     ap = argparse.ArgumentParser()
-    for option in ("ui", "assets", "template", "style", "language-script", "text-pages-script", "painter-script",
+    for option in ("ui", "assets", "template", "style", "language-script", "text-pages-script", "painter-script", "cursor-script",
                    "page-data", "translations", "constants", "module", "wasm", "worker", "out"):
         ap.add_argument("--" + option, required=True)
     # The page's own script, in files by purpose, in the order they run; the last starts the page.
@@ -448,7 +451,7 @@ def main():
                                         ensure_ascii=False))),
         ("TEXT_PAGES", script(read(a.page_data))),
         ("PAGE_SCRIPT", script("var VeltranoShared = " + json.dumps(shared, ensure_ascii=False) + ";\n"
-                               + read(a.painter_script) + "\n" + "\n".join(read(f) for f in a.script) + "\n"
+                               + read(a.painter_script) + "\n" + read(a.cursor_script) + "\n" + "\n".join(read(f) for f in a.script) + "\n"
                                + read(a.language_script) + "\n"
                                + read(a.text_pages_script))),
         ("MODULE_SCRIPT", script(read(a.module))),

@@ -86,6 +86,9 @@ EM_JS(void, page_share_memory, (), { VeltranoPage.heap = function() { return HEA
 // A picture to save or copy comes as its description (controller/picture.h) in JSON.
 EM_JS(void, page_save, (int what, const char* name, const char* table, int length, const char* picture),
       { VeltranoPage.save(what, UTF8ToString(name), UTF8ToString(table, length), picture ? JSON.parse(UTF8ToString(picture)) : null); });
+// What lies over a control (the curve cursor, the ghost planet), as its description in JSON.
+EM_JS(void, page_overlay, (const char* name, const char* picture),
+      { VeltranoCursor.show(UTF8ToString(name), JSON.parse(UTF8ToString(picture))); });
 EM_JS(void, page_copy_curve, (const char* picture), { VeltranoPage.copyCurve(JSON.parse(UTF8ToString(picture))); });
 EM_JS(int, page_shown, (const char* name), { return VeltranoPage.shown(UTF8ToString(name)); });
 // What a control shows: its size in bytes, then the text itself.
@@ -291,6 +294,10 @@ class PageControls final : public controller::Controls
         }
         page_blit(name(image), rgba.data(), w, h, 0, 0, w - 1, h - 1);
     }
+    void showOverlay(Control c, const controller::PictureDescription& picture) override
+    {
+        page_overlay(name(c), controller::toJson(picture).c_str());
+    }
     std::string_view decimalSeparator() const override { return page_decimal_comma() ? "," : "."; }
     std::string translated(std::string_view german) const override
     {
@@ -473,7 +480,12 @@ bool PageControls::wellFormed(const std::array<int, 5>& e)
     case EventKind::MouseDown:
     case EventKind::MouseMove:
     case EventKind::MouseUp:
+    case EventKind::CurveDown:
+    case EventKind::CurveMove:
         return has(3);
+    case EventKind::CurveKey:
+        return has(3) && e[1] >= static_cast<int>(controller::CursorKey::Left) &&
+               e[1] <= static_cast<int>(controller::CursorKey::End);
     case EventKind::KeyPress:
         return e[1] >= static_cast<int>(controller::Key::P) &&
                e[1] <= static_cast<int>(controller::Key::Escape);
@@ -560,6 +572,15 @@ void PageControls::dispatch(const std::array<int, 5>& e)
         break;
     case EventKind::KeyPress:
         w.FormKeyPress(static_cast<controller::Key>(e[1]));
+        break;
+    case EventKind::CurveDown:
+        w.curveMouseDown(e[1], e[2]);
+        break;
+    case EventKind::CurveMove:
+        w.curveMouseMove(e[1], e[2]);
+        break;
+    case EventKind::CurveKey:
+        w.CurveKeyPress(static_cast<controller::CursorKey>(e[1]), e[2] != 0);
         break;
     case EventKind::FieldEnter:
         enter(control);

@@ -16,7 +16,10 @@
     X(FieldEnter, fieldEnter, 10)   /* a = input field: Enter applies what was typed there */ \
     X(FieldEscape, fieldEscape, 11) /* a = input field: Escape leaves it with its old text */ \
     X(LanguageChange, languageChange, 12) /* a = 0: the user chose another language */ \
-    X(FocusArrived, focusArrived, 13) /* a = the control the focus is on or within, -1: none */
+    X(FocusArrived, focusArrived, 13) /* a = the control the focus is on or within, -1: none */ \
+    X(CurveDown, curveDown, 14)     /* a = x, b = y in the curve panel's pixels: a press */ \
+    X(CurveMove, curveMove, 15)     /* the same, moved while held */ \
+    X(CurveKey, curveKey, 16)       /* a = controller::CursorKey, b = 1 with Shift */
 // clang-format on
 
 enum class EventKind {

@@ -120,6 +120,7 @@
     document.addEventListener("pointerdown", (e) => {
       if (!menu.contains(e.target)) menu.style.display = "none";
     });
+    VeltranoCursor.wire(P.push); // the curve cursor (web/cursor.js)
   };
 
   const wireKeys = () => {

@@ -39,7 +39,8 @@ class Controls final : public controller::Controls
     Controls()
     {
         for (Control c : {Control::Resume, Control::Tip, Control::Sources, Control::LimbStar,
-                          Control::PlainStar, Control::Planet, Control::PuzzlePanel})
+                          Control::PlainStar, Control::Planet, Control::PuzzlePanel,
+                          Control::CursorReadout})
             hidden[c] = true;
         for (const controller::ExampleControls& example : controller::kExampleControls)
             hidden[example.measured] = true;
@@ -131,6 +132,11 @@ class Controls final : public controller::Controls
     void clearLayer(Control box) override { (box == Control::Curve ? curve : pathLayer).clear(); }
     void refresh(Control box) override { clearLayer(box); }
     void showPicture(Control c, const model::Picture&) override { ++pictures[c]; }
+    void showOverlay(Control c, const controller::PictureDescription& picture) override
+    {
+        overlays[c] = picture;
+    }
+    std::map<Control, controller::PictureDescription> overlays; // the last over each control
     std::string_view decimalSeparator() const override { return ","; }
     void processMessages() override
     {

@@ -11,6 +11,9 @@
 //                                                  its target, lines as for curve
 //   veltrano-web-expected texts --typed B L        b and lambda after B typed into the b field
 //                                                  and L into the lambda field, each with Enter
+//   veltrano-web-expected cursor X Y [--example N] the curve cursor's readout after one run and
+//                                                  a press at (X, Y) of the curve panel, and
+//                                                  the ghost's centre: "text\tx y"
 
 #include "../controller/fake_controls.h"
 
@@ -39,6 +42,17 @@ int main(int argc, char** argv)
     if (args.empty())
         return usage();
     fake::Started s(controller::Tempo::Sofort);
+    if (args[0] == "cursor" && (args.size() == 3 || (args.size() == 5 && args[3] == "--example"))) {
+        if (args.size() == 5)
+            s.controls.setChecked(controller::radioButton(std::atoi(args[4].c_str())), true);
+        s.window.clicked(Control::Start);
+        s.window.curveMouseDown(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
+        const controller::Box disc =
+            s.controls.overlays[controller::Control::StarView].shapes.at(0).box;
+        std::printf("%s\t%g %g\n", s.controls.texts[controller::Control::CursorReadout].c_str(),
+                    disc.x + disc.width / 2, disc.y + disc.height / 2);
+        return 0;
+    }
     const bool example = args.size() == 3 && args[1] == "--example";
     if (example)
         s.controls.setChecked(controller::radioButton(std::atoi(args[2].c_str())), true);

@@ -138,6 +138,44 @@ class DoubleClickTests:
         self.until(lambda: self.shown("question"), 5, "the question")
 
 
+class CursorTests:
+    def test_a_click_on_the_curve_reads_the_step_as_the_window_does(self):
+        """After a run, a press on a point of the curve shows the readout the desktop program
+        shows for a press there, and the ghost planet on that step's planet; the right arrow
+        then reads the next step."""
+        self.run_start_up_path_at_once()
+        px = 220
+        py = min(int(key.split(",")[1]) for key, rgb in self.startup_curve.items()
+                 if int(key.split(",")[0]) == px and rgb == [0, 0, 0])
+        text, centre = expected("cursor", px, py).rstrip("\n").split("\t")
+        cx, cy = map(float, centre.split())
+        x, y = self.js("""
+            const r = document.getElementById('PaintBox2').getBoundingClientRect();
+            return [r.left + (arguments[0] + 0.5) * r.width / 440, r.top + (arguments[1] + 0.5) * r.height / 280];""",
+                       px, py)
+        cdp = self.engine.driver.execute_cdp_cmd
+        for kind in ("mousePressed", "mouseReleased"):
+            cdp("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        self.until(lambda: self.js("return document.getElementById('Label21').textContent") == text,
+                   30, "the readout " + text)
+        self.assertTrue(self.shown("Label21"))
+        self.assertEqual(self.js("return document.getElementById('Label21').getAttribute('aria-live')"), "polite")
+        self.assertEqual(self.js("return document.activeElement.id"), "PaintBox2")
+        # The ghost's outline, left of its centre by the planet's radius, painted over the star view.
+        alpha = self.js("""
+            const c = document.getElementById('Image3-overlay');
+            return c.getContext('2d').getImageData(arguments[0], arguments[1], 1, 1).data[3];""",
+                        int(cx) - 20, int(cy))
+        self.assertGreater(alpha, 200)
+        self.assertEqual(self.curve_mismatches(self.startup_curve), [0, []])
+        step = int(text.split("Schritt ")[1].split(" ")[0])
+        for kind in ("keyDown", "keyUp"):  # the right arrow, to the element with the focus
+            cdp("Input.dispatchKeyEvent", {"type": kind, "key": "ArrowRight", "code": "ArrowRight",
+                                           "windowsVirtualKeyCode": 39})
+        self.until(lambda: ("Schritt %d " % (step + 1)) in self.js("return document.getElementById('Label21').textContent"),
+                   30, "the next step")
+
+
 class ReducedTests:
     def test_every_line_pixel_stays_visible_below_scale_1(self):
         """At factors below 1 every point of the start-up run's curve and every pixel of the path
@@ -259,6 +297,16 @@ class Page:
     def close_information(self):
         self.click("Button9")
         self.until(lambda: not self.shown("Panel3"), what="information page closed")
+
+    def run_start_up_path_at_once(self):
+        """The page opened, the information page closed, and one run of the start-up path at
+        "sofort", to its end."""
+        self.open()
+        self.close_information()
+        self.click("RadioButton14")  # sofort
+        self.until(lambda: self.checked("RadioButton14"))
+        self.click("Button3")
+        self.run_to_end()
 
     def run_to_end(self, steps_before=0):
         # One reading of the state: read twice, "idle" could come from before the run began and
@@ -803,7 +851,7 @@ class Page:
 def run(engine):
     # The browser's language, a finger held still and screenshots of a reduced page are driven
     # through Chromium's DevTools protocol.
-    extra = (LanguageTests, TabletTests, ReducedTests, DoubleClickTests) if engine == "chromium" else ()
+    extra = (LanguageTests, TabletTests, ReducedTests, DoubleClickTests, CursorTests) if engine == "chromium" else ()
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(
         type("Page_" + engine, (Page, *extra, unittest.TestCase), {"ENGINE": engine}))
     result = unittest.TextTestRunner(verbosity=2).run(suite)

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "controller/front_end.h"
+#include "cursor_view.h"
 #include "language.h"
 
 #include <QButtonGroup>
@@ -92,7 +93,8 @@ QStringList childNames(QWidget* parent)
 {
     QStringList names;
     for (QObject* child : parent->children())
-        if (child->isWidgetType() && !child->objectName().startsWith(QLatin1String("qt_")))
+        if (child->isWidgetType() && !child->objectName().startsWith(QLatin1String("qt_")) &&
+            !dynamic_cast<OverlayWidget*>(child)) // the curve cursor's, over the layout
             names << child->objectName();
     return names;
 }
@@ -361,15 +363,15 @@ void TestLayout::tabOrder()
 {
     TForm1& form = *m_stored;
     const QStringList expected{
-        "Button1",        "Button3",       "Button2",       "Button4",       "Button6",
-        "Button7",        "CheckBox1",     "Button8",       "ScrollBar2",    "Edit3",
-        "ScrollBar1",     "Edit4",         "Button10",      "Button11",      "RadioButton1",
-        "RadioButton2",   "RadioButton3",  "RadioButton4",  "RadioButton5",  "RadioButton6",
-        "RadioButton7",   "RadioButton8",  "RadioButton9",  "RadioButton10", "Button9",
-        "LanguageSwitch", "Button5",       "Button13",      "Button12",      "Button18",
-        "Edit1",          "Edit2",         "Button14",      "Button15",      "RadioButton11",
-        "RadioButton12",  "RadioButton13", "RadioButton14", "Button16",      "Button17",
-        "Edit5",          "Button19",      "Button20",      "Button21"};
+        "Button1",       "PaintBox2",      "Button3",       "Button2",       "Button4",
+        "Button6",       "Button7",        "CheckBox1",     "Button8",       "ScrollBar2",
+        "Edit3",         "ScrollBar1",     "Edit4",         "Button10",      "Button11",
+        "RadioButton1",  "RadioButton2",   "RadioButton3",  "RadioButton4",  "RadioButton5",
+        "RadioButton6",  "RadioButton7",   "RadioButton8",  "RadioButton9",  "RadioButton10",
+        "Button9",       "LanguageSwitch", "Button5",       "Button13",      "Button12",
+        "Button18",      "Edit1",          "Edit2",         "Button14",      "Button15",
+        "RadioButton11", "RadioButton12",  "RadioButton13", "RadioButton14", "Button16",
+        "Button17",      "Edit5",          "Button19",      "Button20",      "Button21"};
     QStringList chain;
     QWidget* w = form.ui.Button1;
     do {

@@ -1,6 +1,7 @@
 // The star view, the lines on the paint boxes, and the panel handlers, on the real window.
 
 #include "Unit1.h"
+#include "cursor_view.h"
 #include "model/lineraster.h"
 #include "model/picture.h"
 
@@ -87,6 +88,7 @@ class TestView : public QObject
     void examplesFormOneGroup();
     void longPressOpensTheCurveMenu_data();
     void longPressOpensTheCurveMenu();
+    void curveCursorShowsTheGhostAndTheReadout();
 
   private:
     void start(); // shows the window; FormActivate has run
@@ -487,6 +489,56 @@ void TestView::longPressOpensTheCurveMenu()
     QCOMPARE(entries.size(), opens ? 5 : 0);
     if (opens)
         QCOMPARE(entries.first(), QStringLiteral("Kurve als Bild speichern …"));
+}
+
+// A left click on the curve after a run chooses the step there: the readout names it, the ghost
+// planet stands on its planet_x, planet_y over the star view, and the curve's own pixels stay
+// the run's. The arrow keys move on from there while the panel has the focus.
+void TestView::curveCursorShowsTheGhostAndTheReadout()
+{
+    start();
+    closeInformation();
+    QTest::mouseClick(m_form->ui.Button3, Qt::LeftButton); // a whole run at "sofort"
+    PaintBoxWidget* curve = m_form->ui.PaintBox2;
+    const std::set<Pixel> before = drawnPixels(curve);
+    const model::DrawnSteps& drawn = m_form->behaviour.drawnSteps();
+    const model::StepRecord aimed = drawn.at(drawn.size() / 2).row;
+    QVERIFY(m_form->ui.Label21->isHidden());
+    QTest::mouseClick(curve, Qt::LeftButton, {}, QPoint(aimed.curveX, aimed.curveY));
+
+    const std::optional<controller::CursorStep> cursor = m_form->behaviour.cursor();
+    QVERIFY(cursor);
+    const model::StepRecord row = drawn.at(drawn.stepsOfRun(1)[cursor->step - 1]).row;
+    QCOMPARE(row.curveX, aimed.curveX);
+    QVERIFY(m_form->ui.Label21->isVisible());
+    const QString readout = m_form->ui.Label21->text();
+    QVERIFY2(readout.startsWith(QStringLiteral("Lauf 1 · Schritt %1 · t = ").arg(row.step)),
+             qPrintable(readout));
+    QVERIFY2(readout.contains(QStringLiteral(" Sternradien · Anomalie ")), qPrintable(readout));
+    QCOMPARE(m_form->ui.Label21->accessibleName(), QStringLiteral("Messwert am Cursor"));
+
+    auto* ghost = m_form->findChild<OverlayWidget*>(QStringLiteral("GhostPlanet"));
+    QVERIFY(ghost && ghost->isVisible());
+    QCOMPARE(ghost->geometry(), m_form->ui.Image3->geometry());
+    const controller::Box disc = ghost->picture().shapes.at(0).box;
+    QCOMPARE(disc.x + disc.width / 2, static_cast<double>(row.planetX));
+    QCOMPARE(disc.y + disc.height / 2, static_cast<double>(row.planetY));
+    // Painted over the view: the outline's leftmost pixel in the cursor's orange.
+    const QImage shown = m_form->ui.ClientArea->grab(ghost->geometry()).toImage();
+    const int radius = m_form->behaviour.TransitState.PlanetRadius;
+    const QColor edge = at(shown, row.planetX - radius, row.planetY);
+    QVERIFY2(edge.red() > 200 && edge.green() > 80 && edge.green() < 160 && edge.blue() < 90,
+             qPrintable(edge.name()));
+    QCOMPARE(drawnPixels(curve), before);
+
+    QTRY_VERIFY(curve->hasFocus());
+    QTest::keyClick(curve, Qt::Key_Right);
+    QCOMPARE(m_form->behaviour.cursor()->step, cursor->step + 1);
+    QTest::keyClick(curve, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(m_form->behaviour.cursor()->step, cursor->step + 1 - 10);
+    QTest::keyClick(curve, Qt::Key_End);
+    QCOMPARE(m_form->behaviour.cursor()->step, static_cast<int>(drawn.size()));
+    QVERIFY(m_form->ui.Label21->text() != readout);
 }
 
 QTEST_MAIN(TestView)
