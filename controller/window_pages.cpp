@@ -1,9 +1,8 @@
 // The help pages over the window: the information page, the tip, the sources and the
 // measured data of the examples.
 
-#include "controller/window.h"
-
 #include "controller/examples.h"
+#include "controller/window.h"
 
 namespace controller
 {

@@ -38,9 +38,9 @@ class Controls final : public controller::Controls
     // size at 20.
     Controls()
     {
-        for (Control c : {Control::Resume, Control::Tip, Control::Sources, Control::LimbStar,
-                          Control::PlainStar, Control::Planet, Control::PuzzlePanel,
-                          Control::CursorReadout})
+        for (Control c :
+             {Control::Resume, Control::Tip, Control::Sources, Control::LimbStar,
+              Control::PlainStar, Control::Planet, Control::PuzzlePanel, Control::CursorReadout})
             hidden[c] = true;
         for (const controller::ExampleControls& example : controller::kExampleControls)
             hidden[example.measured] = true;

@@ -3,6 +3,7 @@
 // planet_y.
 
 #include "controller/curve_cursor.h"
+#include "controller/examples.h"
 #include "controller/window.h"
 #include "fake_controls.h"
 #include "model/catalogue.h"
@@ -244,8 +245,8 @@ TEST(CursorReadout, ShowsTheRowOfItsStepForAnExample)
 {
     const model::CatalogueEntry& xo3 = *model::findByCaption("XO-3 b");
     fake::Started f(controller::Tempo::Sofort);
-    f.controls.setChecked(controller::radioButton(xo3.radioButton), true);
-    f.window.Button3Click();
+    f.controls.setChecked(controller::controlsOf(xo3).choice, true);
+    f.window.clicked(Control::Start);
     const std::vector<CliRow> rows = cliRows({"--example", "XO-3 b", "--units"});
     expectRowsShown(f, rows, controller::kTimeDecimals);
     EXPECT_NE(f.controls.texts[Control::CursorReadout].find(" h "), std::string::npos);
@@ -258,7 +259,7 @@ TEST(CursorReadout, ShowsTheRowOfItsStepForADrawnPathAt10KmS)
     const std::vector<CliRow> rows =
         cliRows({"--path", std::to_string(s.StartX), std::to_string(s.StartY),
                  std::to_string(s.EndX), std::to_string(s.EndY), "--units", "--vsini", "10"});
-    f.window.Button3Click();
+    f.window.clicked(Control::Start);
     expectRowsShown(f, rows, controller::kTimeDecimals);
     EXPECT_NE(f.controls.texts[Control::CursorReadout].find("Sternradien"), std::string::npos);
     EXPECT_NE(f.controls.texts[Control::CursorReadout].find("10 km/s"), std::string::npos);
@@ -269,21 +270,21 @@ TEST(CursorReadout, ShowsTheRowOfItsStepForADrawnPathAt10KmS)
 TEST(CursorReadout, ChoosingDuringAPauseChangesNothingOfTheRun)
 {
     fake::Started plain(controller::Tempo::Sofort);
-    plain.window.Button3Click();
+    plain.window.clicked(Control::Start);
 
     fake::Started f(controller::Tempo::Sofort);
-    f.controls.at(40, [&] { f.window.Button6Click(); });
+    f.controls.at(40, [&] { f.window.clicked(Control::Pause); });
     f.controls.at(40, [&] {
         f.window.curveMouseDown(30, 99);
         f.window.CurveKeyPress(CursorKey::Right, true);
         EXPECT_EQ(f.window.cursor(), (CursorStep{1, 38})); // 28 the first of x = 30, 10 on
-        f.window.Button7Click();
+        f.window.clicked(Control::Resume);
     });
-    f.window.Button3Click();
+    f.window.clicked(Control::Start);
     EXPECT_EQ(f.controls.curve, plain.controls.curve);
     EXPECT_EQ(f.window.drawnSteps().table(), plain.window.drawnSteps().table());
     EXPECT_TRUE(f.window.cursor());
-    f.window.Button1Click();
+    f.window.clicked(Control::ClearCurve);
     EXPECT_FALSE(f.window.cursor());
     EXPECT_EQ(f.controls.texts[Control::CursorReadout], "");
     EXPECT_TRUE(f.controls.overlays[Control::StarView].shapes.empty());

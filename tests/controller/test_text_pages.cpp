@@ -74,7 +74,8 @@ TEST(TextPages, TheInformationPageHasTwoColumnsAndACaptionBeneathEachStar)
         const Box star = page.illustrations[i].box;
         const Box caption = page.blocks[3 + i].box;
         // Beneath the right column's text, within its width.
-        EXPECT_TRUE(within(star, {right.x, right.y + right.height, right.width, static_cast<double>(page.height)}));
+        EXPECT_TRUE(within(star, {right.x, right.y + right.height, right.width,
+                                  static_cast<double>(page.height)}));
         EXPECT_GE(caption.y, star.y + star.height);
         EXPECT_EQ(caption.x + caption.width / 2, star.x + star.width / 2) << "centred on it";
         EXPECT_EQ(page.blocks[3 + i].across, controller::Align::Centre);

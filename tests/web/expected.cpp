@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     if (args[0] == "cursor" && (args.size() == 3 || (args.size() == 5 && args[3] == "--example"))) {
         if (args.size() == 5)
             s.controls.setChecked(controller::radioButton(std::atoi(args[4].c_str())), true);
-        s.window.clicked(Control::Start);
+        s.window.clicked(controller::Control::Start);
         s.window.curveMouseDown(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
         const controller::Box disc =
             s.controls.overlays[controller::Control::StarView].shapes.at(0).box;

@@ -116,7 +116,7 @@ void TestLanguage::everyTextFitsItsControlInEnglish()
 {
     QVERIFY(showWithInformationClosed(*m_form));
     // A run and the curve cursor on one of its steps: the cursor's readout shows as well.
-    m_form->behaviour.Button3Click();
+    m_form->behaviour.clicked(controller::Control::Start);
     m_form->behaviour.curveMouseDown(220, 150);
     QVERIFY(m_form->ui.Label21->isVisible());
     std::map<QString, QRect> german;

@@ -71,6 +71,7 @@ LayoutKind kindOf(const QWidget* w)
         {"PanelWidget", LayoutKind::Panel},       {"LabelWidget", LayoutKind::Label},
         {"QPushButton", LayoutKind::Button},      {"PictureWidget", LayoutKind::Picture},
         {"PaintBoxWidget", LayoutKind::PaintBox}, {"QLineEdit", LayoutKind::Edit},
+        {"TextPageWidget", LayoutKind::TextPage},
     };
     for (const auto& [name, kind] : kinds)
         if (cls == QLatin1String(name))
