@@ -4,11 +4,11 @@
 
 #include "model/catalogue.h"
 #include "model/picture.h"
+#include "model/planetdata.h"
 #include "model/scales.h"
+#include "model/swingmodel.h"
 #include "tools/comparison.h"
 #include "tools/livecurve.h"
-#include "tools/planetdata.h"
-#include "tools/swingmodel.h"
 
 #include <cmath>
 #include <cstdio>

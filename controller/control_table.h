@@ -61,6 +61,7 @@ enum class ControlEvent { None, Click, Change, Enter };
     X(Button20,      Button,      Reveal,             None,     Click)  /* Auflösen */ \
     X(Button21,      Button,      EndPuzzle,          None,     Click)  /* Beenden */ \
     X(CheckBox1,     CheckBox,    LimbDarkening,      None,     Change) \
+    X(CheckBox2,     CheckBox,    Axes,               None,     Change)  /* Achsen */ \
     X(Edit1,         Edit,        ImpactParameter,    None,     Enter)  /* b */ \
     X(Edit2,         Edit,        SpinOrbitAngle,     None,     Enter)  /* lambda */ \
     X(Edit3,         Edit,        PlanetSizeText,     None,     None) \

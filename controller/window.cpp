@@ -150,6 +150,8 @@ void Window::changed(Control control)
     }
     if (control == Control::LimbDarkening)
         limbDarkeningChanged();
+    else if (control == Control::Axes)
+        axesChanged();
     else if (control == Control::RotationSpeed)
         rotationSpeedChanged();
     else if (control == Control::PlanetSize)
@@ -193,6 +195,7 @@ void Window::PlacePlanet()
 {
     m_markerSize = 2 * TransitState.PlanetRadius;
     PlaceMarker(TransitState.StartX, TransitState.StartY);
+    ShowAxes();
 }
 
 void Window::PlaceMarker(int centreX, int centreY)
@@ -220,12 +223,14 @@ void Window::ShowStar(const model::Picture& star)
     ++m_starRebuilds;
     m_view = model::ShowStar(star, c.position(Control::RotationSpeed));
     c.showPicture(Control::StarView, m_view);
+    ShowAxes();
 }
 
 void Window::DrawPath()
 {
     c.moveTo(Control::Path, TransitState.StartX, TransitState.StartY);
     c.lineTo(Control::Path, TransitState.EndX, TransitState.EndY);
+    ShowAxes();
 }
 
 void Window::BlankOutputFields() { ShowOutputFields(Outputs::Blank); }
@@ -265,6 +270,7 @@ void Window::ShowOutputFields(Outputs what)
 void Window::LanguageChange()
 {
     ShowOutputFields(m_outputs);
+    ShowAxes(true);
     if (m_puzzleOn)
         ShowPuzzleLines();
     if (m_informationShown)
@@ -441,6 +447,7 @@ void Window::RunTransit()
     ++m_runDepth;
     const int run = ++m_runsOnPanel;
     int stepInRun = 0;
+    ShowAxes(); // for the settings this run is drawn with
     const model::BaselineEnds& baseline = model::kCurveBaseline;
     c.setPen(Control::Curve, kSilver);
     c.moveTo(Control::Curve, baseline.x0, baseline.y0);
@@ -835,6 +842,9 @@ void Window::FormKeyPress(Key key)
         break;
     case Key::S:
         singleStep();
+        break;
+    case Key::A:
+        c.setChecked(Control::Axes, !c.checked(Control::Axes));
         break;
     case Key::F11:
         switchFullScreen();

@@ -5,6 +5,7 @@
 // and reaches its controls only through the Controls interface.
 
 #include "controller/controls.h"
+#include "controller/curve_axes.h"
 #include "controller/picture.h"
 #include "model/catalogue.h"
 #include "model/curvetable.h"
@@ -32,7 +33,7 @@ Micros stepInterval(Tempo tempo);
 Control tempoButton(Tempo tempo);
 
 // The keys that work wherever the keyboard focus is in the window.
-enum class Key { P, S, Plus, Minus, F11, Escape };
+enum class Key { P, S, Plus, Minus, A, F11, Escape };
 
 // Every START during a run starts a run nested in it, on the same stack. A level costs a few
 // kilobytes of stack (about 2.4 kB in the window's release build, more under the address
@@ -128,6 +129,13 @@ class Window
     void closeMeasured();
     void switchFullScreen(); // Vollbild
     void limbDarkeningChanged();
+    // Achsen (and the key A): the curve panel's axes with the published curve beneath the
+    // curves, or none (curve_axes.h).
+    void axesChanged();
+    bool axesShown() const { return m_axesShown; }
+    // The axes for the path, planet and star in force; empty while they are not shown.
+    PictureDescription curveAxes() const;
+    AxesSettings axesSettings() const;
     void rotationSpeedChanged();
     void planetSizeChanged();
     // Drawing a path with the mouse on the star view.
@@ -153,8 +161,8 @@ class Window
     // on a control behind it) comes back to "Infobox schließen".
     void FocusArrived(bool onInformationPage);
     // A key pressed anywhere in the window: P is Pause or Weiter, S is Schritt, plus and minus
-    // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen. While
-    // the information page is shown, only F11 and Escape act.
+    // one tempo faster or slower, A the axes on and off, F11 full screen on and off, Escape leaves
+    // full screen. While the information page is shown, only F11 and Escape act.
     void FormKeyPress(Key key);
 
     // The puzzle ("Rätsel", window_puzzle.cpp): Rätsel in the help panel and "Neues Rätsel" start
@@ -202,6 +210,7 @@ class Window
     void Button20Click() { revealPuzzle(); }
     void Button21Click() { endPuzzle(); }
     void CheckBox1Click() { limbDarkeningChanged(); }
+    void CheckBox2Click() { axesChanged(); }
     void ScrollBar1Change() { rotationSpeedChanged(); }
     void ScrollBar2Change() { planetSizeChanged(); }
     void Edit1Enter(std::string_view typed) { enterB(typed); }
@@ -263,6 +272,13 @@ class Window
     // "zurück").
     enum class RunEnd { Program = 1000, Return = 2000 };
     void EndRunAtStepEnd(RunEnd reason);
+
+    // Hands the axes for what is in force now to the front end (window_axes.cpp), unless they
+    // were handed over for the same settings already; `anew` for another language.
+    void ShowAxes(bool anew = false);
+    bool m_axesShown = false;
+    // The settings and the decimal separator the front end's axes were made for.
+    std::optional<std::pair<AxesSettings, std::string>> m_axesFor;
 
     Controls& c;
     model::Picture m_plainStar;

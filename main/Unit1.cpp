@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "axes_layer.h"
 #include "controller/front_end.h"
 #include "controller/texts.h"
 #include "language.h"
@@ -161,6 +162,10 @@ class FormControls final : public controller::Controls
     void lineTo(Control box, int x, int y) override { paintBox(box)->LineTo(x, y); }
     void clearLayer(Control box) override { paintBox(box)->clearLayer(); }
     void refresh(Control box) override { paintBox(box)->Refresh(); }
+    void showCurveAxes(const controller::PictureDescription& axes) override
+    {
+        showAxesBeneath(*paintBox(Control::Curve), axes);
+    }
     void showPicture(Control image, const model::Picture& picture) override
     {
         static_cast<PictureWidget*>(widget(image))->setPicture(toQImage(picture));
@@ -896,13 +901,14 @@ void TForm1::connectKeys()
     // The keys act wherever the focus is in the window, also in full screen, where the controls
     // are shown through a graphics view: so they belong to the controls' own area. None of them
     // is a key that a control of the window uses itself.
-    const std::array<std::pair<QKeySequence, controller::Key>, 8> keys{{
+    const std::array<std::pair<QKeySequence, controller::Key>, 9> keys{{
         {QKeySequence(Qt::Key_P), controller::Key::P},
         {QKeySequence(Qt::Key_S), controller::Key::S},
         {QKeySequence(Qt::Key_Plus), controller::Key::Plus},
         {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), controller::Key::Plus},
         {QKeySequence(Qt::Key_Minus), controller::Key::Minus},
         {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), controller::Key::Minus},
+        {QKeySequence(Qt::Key_A), controller::Key::A},
         {QKeySequence(Qt::Key_F11), controller::Key::F11},
         {QKeySequence(Qt::Key_Escape), controller::Key::Escape},
     }};

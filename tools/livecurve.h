@@ -5,7 +5,7 @@
 // use it without a display.
 
 #include "model/catalogue.h"
-#include "tools/swingmodel.h"
+#include "model/swingmodel.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 #include "main/page_texts.h"
 #include "model/catalogue.h"
 #include "model/json.h"
+#include "model/swingmodel.h"
 #include "tools/comparison.h"
-#include "tools/swingmodel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "tools/plots.h"
 
 #include "model/catalogue.h"
+#include "model/planetdata.h"
+#include "model/swingmodel.h"
 #include "tools/comparison.h"
 #include "tools/drawing.h"
-#include "tools/planetdata.h"
 #include "tools/plottexts.h"
-#include "tools/swingmodel.h"
 
 #include <QBuffer>
 #include <QColor>

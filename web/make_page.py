@@ -22,7 +22,7 @@ information page quotes and the list of sources, and --text-pages-script fills t
 
 make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css --script page.js
              --language-script language.js --text-pages-script textpages.js
-             --painter-script painter.js --page-data FILE
+             --painter-script painter.js --axes-script axes.js --page-data FILE
              --translations DIR --constants constants.json
              --module veltrano-page.js --wasm veltrano-page.wasm --worker sw.js --out index.html
 """
@@ -384,7 +384,7 @@ def styled(css, shared):
 
 def main():
     ap = argparse.ArgumentParser()
-    for option in ("ui", "assets", "template", "style", "script", "language-script", "text-pages-script", "painter-script",
+    for option in ("ui", "assets", "template", "style", "script", "language-script", "text-pages-script", "painter-script", "axes-script",
                    "page-data", "translations", "constants", "module", "wasm", "worker", "out"):
         ap.add_argument("--" + option, required=True)
     a = ap.parse_args()
@@ -432,7 +432,7 @@ def main():
         ("TEXT_PAGES", script(read(a.page_data))),
         ("PAGE_SCRIPT", script("var VeltranoShared = " + json.dumps(shared, ensure_ascii=False) + ";\n"
                                + read(a.painter_script) + "\n" + read(a.script) + "\n" + read(a.language_script) + "\n"
-                               + read(a.text_pages_script))),
+                               + read(a.text_pages_script) + "\n" + read(a.axes_script))),
         ("MODULE_SCRIPT", script(read(a.module))),
     ):
         out = out.replace("@" + key + "@", value)

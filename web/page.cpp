@@ -85,6 +85,7 @@ EM_JS(void, page_share_memory, (), { VeltranoPage.heap = function() { return HEA
 // A picture to save or copy comes as its description (controller/picture.h) in JSON.
 EM_JS(void, page_save, (int what, const char* name, const char* table, int length, const char* picture),
       { VeltranoPage.save(what, UTF8ToString(name), UTF8ToString(table, length), picture ? JSON.parse(UTF8ToString(picture)) : null); });
+EM_JS(void, page_show_axes, (const char* picture), { VeltranoAxes.show(JSON.parse(UTF8ToString(picture))); });
 EM_JS(void, page_copy_curve, (const char* picture), { VeltranoPage.copyCurve(JSON.parse(UTF8ToString(picture))); });
 EM_JS(int, page_shown, (const char* name), { return VeltranoPage.shown(UTF8ToString(name)); });
 // What a control shows: its size in bytes, then the text itself.
@@ -263,6 +264,10 @@ class PageControls final : public controller::Controls
     {
         layer(box).clear();
         flush(box);
+    }
+    void showCurveAxes(const controller::PictureDescription& axes) override
+    {
+        page_show_axes(controller::toJson(axes).c_str());
     }
     void showPicture(Control image, const model::Picture& picture) override
     {

@@ -133,6 +133,13 @@ class Controls final : public controller::Controls
     }
     void refresh(Control box) override { clearLayer(box); }
     void showPicture(Control c, const model::Picture&) override { ++pictures[c]; }
+    void showCurveAxes(const controller::PictureDescription& a) override
+    {
+        axes = a;
+        ++axesShown;
+    }
+    controller::PictureDescription axes; // the last layer beneath the curve panel's lines
+    int axesShown = 0;
     std::string_view decimalSeparator() const override { return ","; }
     void processMessages() override
     {

@@ -7,10 +7,10 @@
 #include "main/page_texts.h"
 #include "model/catalogue.h"
 #include "model/picture.h"
+#include "model/planetdata.h"
 #include "model/textform.h"
 #include "tests/support/beside.h"
 #include "tools/comparison.h"
-#include "tools/planetdata.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include "model/catalogue.h"
 #include "model/scales.h"
+#include "model/swingmodel.h"
 #include "tools/livecurve.h"
-#include "tools/swingmodel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

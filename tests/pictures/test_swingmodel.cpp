@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison model of the measured-data pictures and the reader of its data files.
 
+#include "model/planetdata.h"
+#include "model/swingmodel.h"
 #include "tests/support/beside.h"
-#include "tools/planetdata.h"
-#include "tools/swingmodel.h"
 
 #include <algorithm>
 #include <cmath>

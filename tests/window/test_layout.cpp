@@ -68,6 +68,7 @@ const std::vector<Control> kControls = {
     {"Button1", "QPushButton", "Panel2", {418, 4, 17, 17}, true, "X", 11, true},
 
     {"Shape4", "ShapeWidget", "Panel1", {22, 75, 297, 27}, true, "", 0, false},
+    {"Shape6", "ShapeWidget", "Panel1", {334, 75, 150, 27}, true, "", 0, false},
     {"Label6", "LabelWidget", "Panel1", {24, 126, 98, 16}, true, "Radius Planet", 13, true},
     {"Label7",
      "LabelWidget",
@@ -90,6 +91,7 @@ const std::vector<Control> kControls = {
      " Randverdunkelung (limb darkening)",
      13,
      true},
+    {"CheckBox2", "QCheckBox", "Panel1", {350, 76, 130, 25}, true, " Achsen", 13, true},
     {"Button8", "QPushButton", "Panel1", {218, 24, 75, 25}, true, "zurück", 13, true},
     {"ScrollBar2", "QScrollBar", "Panel1", {22, 149, 161, 12}, true, "", 0, false},
     {"Edit3", "QLineEdit", "Panel1", {192, 145, 41, 19}, true, "100 %", 11, false},
@@ -330,8 +332,8 @@ void TestLayout::everyControlOnceAndInOrder()
         total += names.size();
     }
     // The 76 of the original layout, the tempo panel's 9, and the puzzle's 12 (its button in the
-    // help panel, its panel and the panel's 10) and the language switch.
-    QCOMPARE(total, 98);
+    // help panel, its panel and the panel's 10), the language switch, and Achsen with its frame.
+    QCOMPARE(total, 100);
 }
 
 void TestLayout::colours_data()
@@ -375,6 +377,8 @@ void TestLayout::colours_data()
     row("output header fill", "Shape2", "brush", header);
     row("output header outline", "Shape2", "pen", black);
     row("check box frame", "Shape4", "pen", white);
+    row("axes caption white", "CheckBox2", "font", white);
+    row("axes frame", "Shape6", "pen", white);
 }
 
 void TestLayout::colours()
@@ -429,7 +433,8 @@ void TestLayout::everyControlIsNamedForEveryUser()
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
             qobject_cast<QScrollBar*>(w) || qobject_cast<PaintBoxWidget*>(w))
             controls << w;
-    QCOMPARE(controls.size(), 17 + 1 + 14 + 4 + 2 + 2 + 5); // + the puzzle's 4 buttons, 1 field
+    // + the puzzle's 4 buttons, 1 field; + Achsen
+    QCOMPARE(controls.size(), 17 + 1 + 14 + 4 + 2 + 2 + 5 + 1);
     for (QWidget* w : controls) {
         const auto* button = qobject_cast<QAbstractButton*>(w);
         const QString name =
@@ -512,15 +517,15 @@ void TestLayout::tabOrder()
 {
     TForm1& form = *m_stored;
     const QStringList expected{
-        "Button1",        "Button3",       "Button2",       "Button4",       "Button6",
-        "Button7",        "CheckBox1",     "Button8",       "ScrollBar2",    "Edit3",
-        "ScrollBar1",     "Edit4",         "Button10",      "Button11",      "RadioButton1",
-        "RadioButton2",   "RadioButton3",  "RadioButton4",  "RadioButton5",  "RadioButton6",
-        "RadioButton7",   "RadioButton8",  "RadioButton9",  "RadioButton10", "Button9",
-        "LanguageSwitch", "Button5",       "Button13",      "Button12",      "Button18",
-        "Edit1",          "Edit2",         "Button14",      "Button15",      "RadioButton11",
-        "RadioButton12",  "RadioButton13", "RadioButton14", "Button16",      "Button17",
-        "Edit5",          "Button19",      "Button20",      "Button21"};
+        "Button1",       "Button3",        "Button2",       "Button4",       "Button6",
+        "Button7",       "CheckBox1",      "CheckBox2",     "Button8",       "ScrollBar2",
+        "Edit3",         "ScrollBar1",     "Edit4",         "Button10",      "Button11",
+        "RadioButton1",  "RadioButton2",   "RadioButton3",  "RadioButton4",  "RadioButton5",
+        "RadioButton6",  "RadioButton7",   "RadioButton8",  "RadioButton9",  "RadioButton10",
+        "Button9",       "LanguageSwitch", "Button5",       "Button13",      "Button12",
+        "Button18",      "Edit1",          "Edit2",         "Button14",      "Button15",
+        "RadioButton11", "RadioButton12",  "RadioButton13", "RadioButton14", "Button16",
+        "Button17",      "Edit5",          "Button19",      "Button20",      "Button21"};
     QStringList chain;
     QWidget* w = form.ui.Button1;
     do {

@@ -1,4 +1,4 @@
-#include "tools/swingmodel.h"
+#include "model/swingmodel.h"
 
 #include <algorithm>
 #include <cmath>

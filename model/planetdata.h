@@ -2,7 +2,7 @@
 // Reading the measured radial velocities (tools/data/rv/*.csv). A malformed row is an error, never
 // a zero.
 
-#include "tools/swingmodel.h"
+#include "model/swingmodel.h"
 
 #include <stdexcept>
 #include <string>
