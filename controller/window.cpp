@@ -479,7 +479,7 @@ void Window::RunTransit()
         m_drawn.add(
             {run, TransitState.StartX, TransitState.StartY, TransitState.EndX, TransitState.EndY,
              radius, c.checked(Control::LimbDarkening), c.position(Control::RotationSpeed),
-             m_example},
+             m_example, m_starRebuilds > 0},
             {++stepInRun, planetX, planetY, sums.sum.red, sums.sum.blue, sums.w, point.x, point.y});
         PauseWait(pace);
         t += model::kStepT;
@@ -759,8 +759,10 @@ std::string Window::ExportName(Export what) const
 
 bool Window::Save(Export what)
 {
-    const bool saved = c.saveExport(what, ExportName(what),
-                                    what == Export::CurveTable ? m_drawn.table() : std::string());
+    const bool saved = c.saveExport(
+        what, ExportName(what),
+        what == Export::CurveTable ? (m_axesShown ? m_drawn.table(kPathVsiniKms) : m_drawn.table())
+                                   : std::string());
     if (saved)
         m_savedChanges = m_panelChanges;
     return saved;

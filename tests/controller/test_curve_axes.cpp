@@ -8,11 +8,15 @@
 #include "model/example.h"
 #include "model/published_curve.h"
 #include "model/stepper.h"
+#include "tests/support/beside.h"
+#include "tests/support/run_program.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -243,4 +247,78 @@ TEST(CurveAxes, WindowShowsTheLayerAndThePicturesCarryIt)
     const int shownSoFar = f.controls.axesShown;
     w.Button3Click(); // a run without axes hands over nothing
     EXPECT_EQ(f.controls.axesShown, shownSoFar);
+}
+
+namespace
+{
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+std::string lastFields(const std::string& line, int n)
+{
+    std::size_t at = line.size();
+    for (int i = 0; i < n; ++i)
+        at = line.rfind(',', at - 1);
+    return line.substr(at + 1);
+}
+} // namespace
+
+// With the axes shown the saved table gets the physical columns at the end: an example's rows
+// have the hours and m/s that veltrano-curve --units gives for it, a drawn path's its star radii
+// and m/s at 10 km/s, no hours.
+TEST(CurveAxes, SavedTableHasTheUnitColumnsWhileTheAxesShow)
+{
+    fake::Started f(controller::Tempo::Sofort);
+    controller::Window& w = f.window;
+    w.Button3Click(); // the start-up path
+    w.SaveCurveTableClick();
+    ASSERT_EQ(f.controls.saved.size(), 1u);
+    const std::string plain = f.controls.saved.back().table;
+    EXPECT_EQ(linesOf(plain).front().find("anomaly"), std::string::npos);
+
+    w.FormKeyPress(controller::Key::A);
+    f.controls.setChecked(controller::radioButton(example("XO-3 b").radioButton), true);
+    w.Button3Click();
+    w.clearCurve();
+    w.FormKeyPress(controller::Key::A); // off and on: the table follows the check box
+    w.FormKeyPress(controller::Key::A);
+    w.Button3Click();
+    w.SaveCurveTableClick();
+    const std::vector<std::string> rows = linesOf(f.controls.saved.back().table);
+    EXPECT_EQ(lastFields(rows.front(), 4), "time_h,time_radii,anomaly_m_s,vsini_km_s");
+
+    testsupport::ProgramRun run;
+    run.args = {"--example", "XO-3 b", "--units"};
+    const testsupport::ProgramResult r =
+        testsupport::runProgram(testsupport::besideThisProgram(VELTRANO_CURVE), run);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> cli = linesOf(r.out);
+    ASSERT_EQ(cli.size(), rows.size());
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        // time_h, then anomaly_m_s after time_radii.
+        const std::string ours = lastFields(rows[i], 4);
+        const std::string theirs = lastFields(cli[i], 2);
+        EXPECT_EQ(ours.substr(0, ours.find(',')), theirs.substr(0, theirs.find(','))) << i;
+        EXPECT_EQ(lastFields(rows[i], 2).substr(0, lastFields(rows[i], 2).find(',')),
+                  lastFields(cli[i], 1))
+            << i;
+        EXPECT_EQ(lastFields(rows[i], 1), "18.54") << i;
+    }
+
+    // A drawn path: no hours, its star radii and the anomaly at 10 km/s.
+    w.clearCurve();
+    w.PaintBox3MouseDown(20, 300);
+    w.PaintBox3MouseMove(500, 260);
+    w.PaintBox3MouseUp(500, 260);
+    w.Button3Click();
+    w.SaveCurveTableClick();
+    const std::vector<std::string> path = linesOf(f.controls.saved.back().table);
+    ASSERT_GT(path.size(), 2u);
+    EXPECT_EQ(lastFields(path[1], 4).substr(0, 1), ",");
+    EXPECT_EQ(lastFields(path[1], 1), "10");
 }
