@@ -47,14 +47,16 @@ void showAxesBeneath(QWidget& lines, const controller::PictureDescription& axes)
     layer->setDescription(axes);
 }
 
-void rememberAxes(QCheckBox& axes)
+namespace
 {
-    const auto settings = [] {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("veltrano"),
-                         QStringLiteral("veltrano"));
-    };
-    const QString key = QStringLiteral("axes");
-    axes.setChecked(settings().value(key, false).toBool());
-    QObject::connect(&axes, &QCheckBox::toggled,
-                     [settings, key](bool on) { settings().setValue(key, on); });
+QSettings settings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("veltrano"),
+                     QStringLiteral("veltrano"));
 }
+const QString kAxesKey = QStringLiteral("axes");
+} // namespace
+
+void rememberAxes(QCheckBox& axes) { axes.setChecked(settings().value(kAxesKey, false).toBool()); }
+
+void keepAxes(const QCheckBox& axes) { settings().setValue(kAxesKey, axes.isChecked()); }

@@ -30,5 +30,7 @@ class AxesLayer : public QWidget
 void showAxesBeneath(QWidget& lines, const controller::PictureDescription& axes);
 
 // The window remembers between starts whether the axes are shown: the check box takes the kept
-// state at start (raising its change event), and every change of it is kept.
+// state at start (raising its change event), and its state at the end is kept. (The program sets
+// the check box with its signals held back, as for the key A, so a change is not seen there.)
 void rememberAxes(QCheckBox& axes);
+void keepAxes(const QCheckBox& axes);

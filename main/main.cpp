@@ -109,5 +109,7 @@ int main(int argc, char** argv)
     QObject::connect(&form, &TForm1::programEndRequested, &app, &QCoreApplication::quit);
     rememberAxes(*form.ui.CheckBox2);
     form.showMaximized();
-    return app.exec();
+    const int status = app.exec();
+    keepAxes(*form.ui.CheckBox2);
+    return status;
 }
