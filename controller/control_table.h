@@ -64,6 +64,7 @@ enum class ControlEvent { None, Click, Change, Enter };
     X(Button20,      Button,      Reveal,            None,     Click,  revealPuzzle)     /* Auflösen */ \
     X(Button21,      Button,      EndPuzzle,         None,     Click,  endPuzzle)        /* Beenden */ \
     X(CheckBox1,     CheckBox,    LimbDarkening,     None,     Change, limbDarkeningChanged) \
+    X(CheckBox2,     CheckBox,    Axes,              None,     Change, axesChanged)      /* Achsen */ \
     X(Edit1,         Edit,        ImpactParameter,   None,     Enter,  enterB)           /* b */ \
     X(Edit2,         Edit,        SpinOrbitAngle,    None,     Enter,  enterLambda)      /* lambda */ \
     X(Edit3,         Edit,        PlanetSizeText,    None,     None,   none) \

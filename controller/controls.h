@@ -76,6 +76,10 @@ class Controls
     // Forgets what was drawn and repaints the box at once.
     virtual void refresh(Control box) = 0;
 
+    // The layer beneath the curve panel's lines (its axes, controller/curve_axes.h), in the
+    // panel's pixels; an empty description shows none. The lines' own pixels stay as drawn.
+    virtual void showCurveAxes(const PictureDescription& axes) { (void)axes; }
+
     // Shows a picture in a picture control.
     virtual void showPicture(Control image, const model::Picture& picture) = 0;
 

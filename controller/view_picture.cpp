@@ -1,5 +1,6 @@
 // The saved view picture, described from the layout's table and what the controls show now.
 
+#include "controller/curve_axes.h"
 #include "controller/front_end.h"
 #include "controller/layout.h"
 #include "controller/picture.h"
@@ -25,6 +26,8 @@ class Describer
     }
     // The buttons on the panels are left out.
     bool withoutButtons = false;
+    // What lies beneath the curve panel's lines (empty: nothing).
+    PictureDescription axes;
 
     // The widget and, for a panel, what lies on it, in the order the layout stacks them.
     void widget(int index)
@@ -64,6 +67,8 @@ class Describer
             break;
         case LayoutKind::Picture:
         case LayoutKind::PaintBox:
+            if (control == Control::Curve)
+                appendShifted(p, axes, box.x, box.y);
             if (control)
                 p.pixels(*control, box);
             break;
@@ -135,6 +140,7 @@ PictureDescription Window::viewPicture() const
     Describer describe(c, picture, left, top,
                        {static_cast<double>(m_markerLeft), static_cast<double>(m_markerTop),
                         static_cast<double>(m_markerSize), static_cast<double>(m_markerSize)});
+    describe.axes = curveAxes();
     // The widgets of the working area that lie in it; the marker, which the behaviour places,
     // wherever it stands.
     for (int i = 0; i < static_cast<int>(std::size(layout::kWidgets)); ++i) {
@@ -158,6 +164,7 @@ PictureDescription Window::curvePicture() const
     picture.face = layout::kFaceFamily;
     Describer describe(c, picture, panel.x, panel.y, {});
     describe.withoutButtons = true;
+    describe.axes = curveAxes();
     describe.widget(index);
     return picture;
 }

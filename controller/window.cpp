@@ -117,6 +117,7 @@ void Window::PlacePlanet()
 {
     m_markerSize = 2 * TransitState.PlanetRadius;
     PlaceMarker(TransitState.StartX, TransitState.StartY);
+    ShowAxes();
 }
 
 void Window::PlaceMarker(int centreX, int centreY)
@@ -144,12 +145,14 @@ void Window::ShowStar(const model::Picture& star)
     ++m_starRebuilds;
     m_view = model::ShowStar(star, c.position(Control::RotationSpeed));
     c.showPicture(Control::StarView, m_view);
+    ShowAxes();
 }
 
 void Window::DrawPath()
 {
     c.moveTo(Control::Path, TransitState.StartX, TransitState.StartY);
     c.lineTo(Control::Path, TransitState.EndX, TransitState.EndY);
+    ShowAxes();
 }
 
 void Window::BlankOutputFields() { ShowOutputFields(Outputs::Blank); }
@@ -189,6 +192,7 @@ void Window::ShowOutputFields(Outputs what)
 void Window::LanguageChange()
 {
     ShowOutputFields(m_outputs);
+    ShowAxes(true);
     if (m_puzzleOn)
         ShowPuzzleLines();
     if (m_cursor)

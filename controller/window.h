@@ -5,6 +5,7 @@
 // and reaches its controls only through the Controls interface.
 
 #include "controller/controls.h"
+#include "controller/curve_axes.h"
 #include "controller/curve_cursor.h"
 #include "controller/picture.h"
 #include "model/catalogue.h"
@@ -33,7 +34,7 @@ Micros stepInterval(Tempo tempo);
 Control tempoButton(Tempo tempo);
 
 // The keys that work wherever the keyboard focus is in the window.
-enum class Key { P, S, Plus, Minus, F11, Escape };
+enum class Key { P, S, Plus, Minus, A, F11, Escape };
 
 // Every START during a run starts a run nested in it, on the same stack. A level costs a few
 // kilobytes of stack (about 2.4 kB in the window's release build, more under the address
@@ -141,9 +142,14 @@ class Window
     // leaves it (Tab, a click on a control behind it) comes back to "Infobox schließen".
     void FocusArrived(std::optional<Control> on);
     // A key pressed anywhere in the window: P is Pause or Weiter, S is Schritt, plus and minus
-    // one tempo faster or slower, F11 full screen on and off, Escape leaves full screen. While
-    // the information page is shown, only F11 and Escape act.
+    // one tempo faster or slower, A the axes on and off, F11 full screen on and off, Escape leaves
+    // full screen. While the information page is shown, only F11 and Escape act.
     void FormKeyPress(Key key);
+    // Whether the curve panel's axes are shown (Achsen), and the axes for the path, planet and
+    // star in force; empty while they are not shown.
+    bool axesShown() const { return m_axesShown; }
+    PictureDescription curveAxes() const;
+    AxesSettings axesSettings() const;
 
     // The puzzle ("Rätsel", window_puzzle.cpp): Rätsel in the help panel and "Neues Rätsel" start
     // a new puzzle, a number typed into its field starts that one, "Auflösen" shows the hidden
@@ -182,6 +188,9 @@ class Window
     void closeMeasured();
     void switchFullScreen(); // Vollbild
     void limbDarkeningChanged();
+    // Achsen (and the key A): the curve panel's axes with the published curve beneath the
+    // curves, or none (curve_axes.h).
+    void axesChanged();
     void rotationSpeedChanged();
     void planetSizeChanged();
     // A radio button of the examples becomes selected: its example loads; one of the tempo
@@ -242,6 +251,13 @@ class Window
     // "zurück").
     enum class RunEnd { Program = 1000, Return = 2000 };
     void EndRunAtStepEnd(RunEnd reason);
+
+    // Hands the axes for what is in force now to the front end (window_axes.cpp), unless they
+    // were handed over for the same settings already; `anew` for another language.
+    void ShowAxes(bool anew = false);
+    bool m_axesShown = false;
+    // The settings and the decimal separator the front end's axes were made for.
+    std::optional<std::pair<AxesSettings, std::string>> m_axesFor;
 
     Controls& c;
     model::Picture m_plainStar;

@@ -42,6 +42,9 @@ void Window::FormKeyPress(Key key)
         if (m_tempo != kSlowest)
             c.setChecked(tempoButton(static_cast<Tempo>(static_cast<int>(m_tempo) - 1)), true);
         break;
+    case Key::A:
+        c.setChecked(Control::Axes, !c.checked(Control::Axes));
+        break;
     }
 }
 

@@ -87,6 +87,7 @@ void Window::RunTransit()
     ++m_runDepth;
     const int run = ++m_runsOnPanel;
     int stepInRun = 0;
+    ShowAxes(); // for the settings this run is drawn with
     const model::BaselineEnds& baseline = model::kCurveBaseline;
     c.setPen(Control::Curve, kSilver);
     c.moveTo(Control::Curve, baseline.x0, baseline.y0);

@@ -53,8 +53,10 @@ std::string Window::ExportName(Export what) const
 
 bool Window::Save(Export what)
 {
-    const bool saved = c.saveExport(what, ExportName(what),
-                                    what == Export::CurveTable ? m_drawn.table() : std::string());
+    const bool saved = c.saveExport(
+        what, ExportName(what),
+        what == Export::CurveTable ? (m_axesShown ? m_drawn.table(kPathVsiniKms) : m_drawn.table())
+                                   : std::string());
     if (saved)
         m_savedChanges = m_panelChanges;
     return saved;

@@ -182,7 +182,8 @@ void TForm1::connectKeys()
     // The keys act wherever the focus is in the window, also in full screen, where the controls
     // are shown through a graphics view: so they belong to the controls' own area. None of them
     // is a key that a control of the window uses itself.
-    const std::array<std::pair<QKeySequence, controller::Key>, 8> keys{{
+    const std::array<std::pair<QKeySequence, controller::Key>, 9> keys{{
+        {QKeySequence(Qt::Key_A), controller::Key::A},
         {QKeySequence(Qt::Key_P), controller::Key::P},
         {QKeySequence(Qt::Key_S), controller::Key::S},
         {QKeySequence(Qt::Key_Plus), controller::Key::Plus},

@@ -3,6 +3,7 @@
 // controller::Controls, each control found in the layout under its name in the table of controls.
 
 #include "Unit1.h"
+#include "axes_layer.h"
 #include "cursor_view.h"
 
 #include <QAbstractButton>
@@ -86,6 +87,10 @@ class FormControls final : public controller::Controls
     void showPicture(Control image, const model::Picture& picture) override
     {
         static_cast<PictureWidget*>(widget(image))->setPicture(toQImage(picture));
+    }
+    void showCurveAxes(const controller::PictureDescription& axes) override
+    {
+        showAxesBeneath(*paintBox(Control::Curve), axes);
     }
     void showOverlay(Control control, const controller::PictureDescription& picture) override
     {

@@ -2,6 +2,7 @@
 // The program start: the application object, the window, the event loop.
 
 #include "Unit1.h"
+#include "axes_layer.h"
 #include "command_line.h"
 #include "language.h"
 
@@ -106,6 +107,9 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     TForm1 form; // sets Form1, builds the window from its stored layout, runs FormCreate
     QObject::connect(&form, &TForm1::programEndRequested, &app, &QCoreApplication::quit);
+    rememberAxes(*form.ui.CheckBox2);
     form.showMaximized();
-    return app.exec();
+    const int status = app.exec();
+    keepAxes(*form.ui.CheckBox2);
+    return status;
 }

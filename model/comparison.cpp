@@ -45,22 +45,6 @@ int decimalsOf(double value)
 
 } // namespace
 
-Params drawnParams(const model::PublishedSystem& s, const std::optional<FitWithVsini>& fit)
-{
-    Params p;
-    p.lambdaDeg = s.lambdaDeg.value;
-    p.vsiniKms = fit ? fit->vsiniKms : s.vsiniKms.value;
-    p.b = s.b.value;
-    p.rpRs = s.rpRs.value;
-    p.aRs = s.aRs.value;
-    p.periodDays = s.periodDays.value;
-    p.kMs = s.kMs.value;
-    p.ecc = s.ecc;
-    p.omegaDeg = s.omegaDeg;
-    p.limbU = model::kComparisonLimbDarkening;
-    return p;
-}
-
 std::string numberText(double value, int decimals, std::string_view separator)
 {
     char buffer[64];

@@ -3,6 +3,7 @@
 // catalogue record (model/catalogue.h). No Qt: the tests compare the two without a display.
 
 #include "model/catalogue.h"
+#include "model/published_curve.h"
 #include "model/swingmodel.h"
 
 #include <functional>
@@ -12,9 +13,6 @@
 
 namespace swing
 {
-
-// The model parameters the picture is drawn with; with a fit, its v sin i replaces the record's.
-Params drawnParams(const model::PublishedSystem& s, const std::optional<FitWithVsini>& fit = {});
 
 // A number as text with the decimal separator given and a true minus sign (U+2212), UTF-8.
 std::string numberText(double value, int decimals, std::string_view separator);

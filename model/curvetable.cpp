@@ -1,5 +1,8 @@
 #include "model/curvetable.h"
 
+#include "model/catalogue.h"
+#include "model/textform.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -143,11 +146,28 @@ const DrawnSettings* DrawnSteps::lastSettingsOfRun(int run) const
     return nullptr;
 }
 
-std::string DrawnSteps::table() const
+std::string DrawnSteps::table() const { return table(std::optional<double>()); }
+
+std::string DrawnSteps::table(double pathVsiniKms) const
+{
+    return table(std::optional<double>(pathVsiniKms));
+}
+
+std::string DrawnSteps::table(std::optional<double> pathVsiniKms) const
 {
     std::string text = "run,";
     text += kStepColumns;
-    text += ",start_x,start_y,end_x,end_y,radius,limb_darkening,speed_percent,example\n";
+    text += ",start_x,start_y,end_x,end_y,radius,limb_darkening,speed_percent,example";
+    if (pathVsiniKms) {
+        text += ',';
+        text += kHoursColumn;
+        text += ',';
+        text += kRadiiColumn;
+        text += ',';
+        text += kAnomalyColumn;
+        text += ",vsini_km_s";
+    }
+    text += '\n';
     // A row takes about 60 bytes: room for all of them at once, so that the text is never copied
     // while it grows.
     text.reserve(text.size() + m_points.size() * 96);
@@ -163,16 +183,42 @@ std::string DrawnSteps::table() const
         settings += std::to_string(d.speedPercent);
         settings += ',';
         appendField(settings, d.example);
-        settings += '\n';
+        std::optional<UnitScale> hours, radii;
+        if (pathVsiniKms) {
+            const StarKind kind = d.limbDarkening ? StarKind::LimbDarkened : StarKind::Plain;
+            const CatalogueEntry* example = d.example.empty() ? nullptr : findByCaption(d.example);
+            radii = UnitScale{kRadiiColumn, kStarRadiiPerStep,
+                              midTransitStep(d.startX, d.startY, d.endX, d.endY,
+                                             starDiscCentre(kind, d.viewRebuilt)),
+                              example ? example->published->vsiniKms.value : *pathVsiniKms, kind};
+            if (example) {
+                hours = radii;
+                hours->timeColumn = kHoursColumn;
+                hours->timePerStep = hoursPerStep(*example->published);
+            }
+        }
         const std::string run = std::to_string(d.run) + ',';
         const std::size_t end =
             k + 1 < m_stretches.size() ? m_stretches[k + 1].first : m_points.size();
         for (std::size_t i = s.first; i < end; ++i) {
             const Point& p = m_points[i];
             text += run;
-            appendStepColumns(text, {s.firstStep + static_cast<int>(i - s.first), p.planetX,
-                                     p.planetY, p.redSum, p.blueSum, p.w, p.curveX, p.curveY});
+            const int step = s.firstStep + static_cast<int>(i - s.first);
+            appendStepColumns(
+                text, {step, p.planetX, p.planetY, p.redSum, p.blueSum, p.w, p.curveX, p.curveY});
             text += settings;
+            if (radii) {
+                text += ',';
+                if (hours)
+                    text += fixedDecimals(stepTime(*hours, step), 5);
+                text += ',';
+                text += fixedDecimals(stepTime(*radii, step), 4);
+                text += ',';
+                text += fixedDecimals(anomalyMetresPerSecond(*radii, p.redSum, p.blueSum), 2);
+                text += ',';
+                text += formatGeneral(radii->vsiniKms, ".");
+            }
+            text += '\n';
         }
     }
     return text;

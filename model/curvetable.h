@@ -5,6 +5,7 @@
 #include "scales.h"
 #include "stepper.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,8 +81,14 @@ class DrawnSteps
     // "run," + the step columns + the settings, a header line first, one row per step in the
     // order drawn. A text field is quoted when it holds a comma, a quote or a line end.
     std::string table() const;
+    // The same with the physical columns at the end of each row, as veltrano-curve --units has
+    // them: the time from mid-transit in hours (an example's; empty for a drawn path) and in
+    // star radii of the path, the anomaly in m/s and the v sin i it is worked with (an example's,
+    // else pathVsiniKms).
+    std::string table(double pathVsiniKms) const;
 
   private:
+    std::string table(std::optional<double> pathVsiniKms) const;
     struct Point {
         int planetX, planetY, redSum, blueSum, w, curveX, curveY;
     };

@@ -1,6 +1,7 @@
 #include "model/planetdata.h"
 
-#include <charconv>
+#include <locale>
+#include <sstream>
 
 namespace swing
 {
@@ -27,9 +28,13 @@ std::vector<std::string_view> lines(std::string_view text)
 
 double number(std::string_view field, std::string_view what)
 {
+    // A stream in the classic locale: the same in every build (the WebAssembly library has no
+    // from_chars for doubles) and whatever locale the program runs in.
     double v = 0;
-    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
-    if (ec != std::errc() || end != field.data() + field.size())
+    std::istringstream in{std::string(field)};
+    in.imbue(std::locale::classic());
+    in >> std::noskipws >> v;
+    if (field.empty() || in.fail() || in.peek() != std::char_traits<char>::eof())
         throw DataError("not a number in " + std::string(what) + ": '" + std::string(field) + "'");
     return v;
 }

@@ -58,6 +58,18 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
 <context>
     <name>TForm1</name>
     <message>
+        <source> Achsen</source>
+        <translation> Axes</translation>
+    </message>
+    <message>
+        <source>Achsen: Zeit in Stunden und Geschwindigkeit in m/s am Kurvenfeld, dazu die veröffentlichte Kurve des Beispiels (Taste A).</source>
+        <translation>Axes: time in hours and velocity in m/s on the curve panel, with the example's published curve (key A).</translation>
+    </message>
+    <message>
+        <source>Zeigt im Kurvenfeld Achsen mit Zeit und Geschwindigkeit und die veröffentlichte Kurve des Beispiels; Taste A.</source>
+        <translation>Shows axes of time and velocity on the curve panel and the example's published curve; key A.</translation>
+    </message>
+    <message>
         <source>Sternansicht</source>
         <translation>Star view</translation>
     </message>
@@ -679,6 +691,38 @@ Exit status: 0 when the window was closed; 1 when no screen could be opened;
     <message>
         <source>Lauf %1 · Schritt %2 · t = %3 Sternradien · Anomalie %4 m/s (v sin i = %5 km/s) · bedeckt: blau %6 %, rot %7 %</source>
         <translation>Run %1 · step %2 · t = %3 star radii · anomaly %4 m/s (v sin i = %5 km/s) · covered: blue %6 %, red %7 %</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit in m/s</source>
+        <translation>velocity in m/s</translation>
+    </message>
+    <message>
+        <source>m/s bei v sin i = %1 km/s</source>
+        <translation>m/s at v sin i = %1 km/s</translation>
+    </message>
+    <message>
+        <source>0: die silberne Linie</source>
+        <translation>0: the silver line</translation>
+    </message>
+    <message>
+        <source>Stunden ab Transitmitte</source>
+        <translation>hours from mid-transit</translation>
+    </message>
+    <message>
+        <source>Zeit ab Transitmitte, Einheit: Zeit für einen Sternradius Weg</source>
+        <translation>time from mid-transit, unit: the time to travel one star radius</translation>
+    </message>
+    <message>
+        <source>veröffentlichtes Modell × (Rp/R* hier / im System)²</source>
+        <translation>published model × (Rp/R* here / in the system)²</translation>
+    </message>
+    <message>
+        <source>= (%1 / %2)², die Kurve selbst ungeändert</source>
+        <translation>= (%1 / %2)², the curve itself unchanged</translation>
+    </message>
+    <message>
+        <source>Messwerte (%1), ebenso skaliert</source>
+        <translation>measured (%1), scaled alike</translation>
     </message>
     <message>
         <source>Die Kurve wächst noch. Speichern geht, wenn der Lauf zu Ende ist oder angehalten wurde („Pause“).</source>

@@ -23,7 +23,7 @@ information page quotes and the list of sources, and --text-pages-script fills t
 make_page.py --ui Unit1.ui --assets DIR --template page.html --style page.css
              --script page.js page_saving.js page_events.js page_start.js
              --language-script language.js --text-pages-script textpages.js
-             --painter-script painter.js --cursor-script cursor.js --page-data FILE
+             --painter-script painter.js --cursor-script cursor.js --axes-script axes.js --page-data FILE
              --translations DIR --constants constants.json
              --module veltrano-page.js --wasm veltrano-page.wasm --worker sw.js --out index.html
 """
@@ -402,7 +402,7 @@ def styled(css, shared):
 
 def main():
     ap = argparse.ArgumentParser()
-    for option in ("ui", "assets", "template", "style", "language-script", "text-pages-script", "painter-script", "cursor-script",
+    for option in ("ui", "assets", "template", "style", "language-script", "text-pages-script", "painter-script", "cursor-script", "axes-script",
                    "page-data", "translations", "constants", "module", "wasm", "worker", "out"):
         ap.add_argument("--" + option, required=True)
     # The page's own script, in files by purpose, in the order they run; the last starts the page.
@@ -453,7 +453,7 @@ def main():
         ("PAGE_SCRIPT", script("var VeltranoShared = " + json.dumps(shared, ensure_ascii=False) + ";\n"
                                + read(a.painter_script) + "\n" + read(a.cursor_script) + "\n" + "\n".join(read(f) for f in a.script) + "\n"
                                + read(a.language_script) + "\n"
-                               + read(a.text_pages_script))),
+                               + read(a.text_pages_script) + "\n" + read(a.axes_script))),
         ("MODULE_SCRIPT", script(read(a.module))),
     ):
         out = out.replace("@" + key + "@", value)

@@ -89,6 +89,7 @@ EM_JS(void, page_save, (int what, const char* name, const char* table, int lengt
 // What lies over a control (the curve cursor, the ghost planet), as its description in JSON.
 EM_JS(void, page_overlay, (const char* name, const char* picture),
       { VeltranoCursor.show(UTF8ToString(name), JSON.parse(UTF8ToString(picture))); });
+EM_JS(void, page_show_axes, (const char* picture), { VeltranoAxes.show(JSON.parse(UTF8ToString(picture))); });
 EM_JS(void, page_copy_curve, (const char* picture), { VeltranoPage.copyCurve(JSON.parse(UTF8ToString(picture))); });
 EM_JS(int, page_shown, (const char* name), { return VeltranoPage.shown(UTF8ToString(name)); });
 // What a control shows: its size in bytes, then the text itself.
@@ -279,6 +280,10 @@ class PageControls final : public controller::Controls
     {
         layer(box).clear();
         flush(box);
+    }
+    void showCurveAxes(const controller::PictureDescription& axes) override
+    {
+        page_show_axes(controller::toJson(axes).c_str());
     }
     void showPicture(Control image, const model::Picture& picture) override
     {

@@ -148,7 +148,7 @@
         return;
       }
       if (e.ctrlKey || e.metaKey || e.altKey) return;
-      const keys = { p: Key.P, P: Key.P, s: Key.S, S: Key.S, "+": Key.Plus, "-": Key.Minus, "−": Key.Minus, F11: Key.F11, Escape: Key.Escape };
+      const keys = { p: Key.P, P: Key.P, s: Key.S, S: Key.S, a: Key.A, A: Key.A, "+": Key.Plus, "-": Key.Minus, "−": Key.Minus, F11: Key.F11, Escape: Key.Escape };
       const key = keys[e.key];
       if (key === undefined) return;
       if (key === Key.F11) e.preventDefault();

@@ -137,6 +137,13 @@ class Controls final : public controller::Controls
         overlays[c] = picture;
     }
     std::map<Control, controller::PictureDescription> overlays; // the last over each control
+    void showCurveAxes(const controller::PictureDescription& a) override
+    {
+        axes = a;
+        ++axesShown;
+    }
+    controller::PictureDescription axes; // the last layer beneath the curve panel's lines
+    int axesShown = 0;
     std::string_view decimalSeparator() const override { return ","; }
     void processMessages() override
     {

@@ -437,6 +437,41 @@ class Page:
         self.run_to_end()
         self.assertEqual(self.curve_mismatches(expected_curve("--example", 7)), [0, []])
 
+    def test_the_axes_lie_beneath_the_curve_and_are_kept_for_the_next_visit(self):
+        axes_pixels = """
+            const a = document.getElementById('AxesLayer');
+            if (!a) return -1;
+            const d = a.getContext('2d').getImageData(0, 0, a.width, a.height).data;
+            let n = 0;
+            for (let i = 3; i < d.length; i += 4) n += d[i] > 0 ? 1 : 0;
+            return n;"""
+        self.open()
+        self.close_information()
+        self.click("RadioButton14")
+        self.click("RadioButton2")  # XO-3 b, with its measured points
+        self.until(lambda: self.checked("CheckBox1"), what="example loaded")
+        self.click("CheckBox2")
+        self.until(lambda: self.js(axes_pixels) > 1000, what="axes painted")
+        # Beneath the lines: before them on the panel, and the lines' canvas holds the run alone.
+        self.assertTrue(self.js("""
+            const a = document.getElementById('AxesLayer'), c = document.getElementById('PaintBox2');
+            return a.parentNode === c.parentNode &&
+                   !!(a.compareDocumentPosition(c) & Node.DOCUMENT_POSITION_FOLLOWING) &&
+                   getComputedStyle(a).pointerEvents === 'none';"""))
+        self.click("Button3")
+        self.run_to_end()
+        self.assertEqual(self.curve_mismatches(expected_curve("--example", 2)), [0, []])
+        # The next visit starts with the axes; the key A takes them away, and that is kept too.
+        self.open()
+        self.until(lambda: self.checked("CheckBox2"), what="axes kept")
+        self.close_information()
+        self.key("a")
+        self.until(lambda: not self.checked("CheckBox2"), what="key A")
+        self.assertEqual(self.js(axes_pixels), 0)
+        self.open()
+        self.close_information()
+        self.assertFalse(self.checked("CheckBox2"))
+
     def test_pause_schritt_and_weiter_in_a_paced_run(self):
         self.begin("langsam")
         self.click("Button3")

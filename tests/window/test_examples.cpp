@@ -1,5 +1,6 @@
 // The ten example planets of the examples panel, chosen with the mouse in the real window.
 
+#include "axes_layer.h"
 #include "model/picture.h"
 #include "window_support.h"
 
@@ -28,6 +29,7 @@ class TestExamples : public QObject
     void measuredData();
     void fullRun_data();
     void fullRun();
+    void axesBeneathTheCurve();
 
   private:
     // Shows the window and closes the information page, as the user does first.
@@ -330,6 +332,46 @@ void TestExamples::fullRun()
     QCOMPARE(edge, exit);
     QCOMPARE(layerOf(m_form->ui.PaintBox2), curveOf(expected));
     QCOMPARE(layerOf(m_form->ui.PaintBox3), pathOf(s));
+}
+
+// Achsen lays the axes and the published curve beneath the curve panel's lines: the lines' pixels
+// are the run's with the axes on as off, the panel shows the axes where no line lies, the saved
+// curve picture carries them, and the key A takes them away again.
+void TestExamples::axesBeneathTheCurve()
+{
+    start();
+    click(radio("RadioButton2")); // XO-3 b, with its measured points
+    click(m_form->ui.Button3);
+    const QImage lines = m_form->ui.PaintBox2->layer();
+    const QImage plainPicture = m_form->curvePicture();
+    click(m_form->ui.Button1);
+    click(m_form->ui.CheckBox2);
+    QVERIFY(m_form->ui.CheckBox2->isChecked());
+    auto* axes = m_form->ui.Panel2->findChild<AxesLayer*>(QStringLiteral("AxesLayer"));
+    QVERIFY(axes && axes->isVisible());
+    QCOMPARE(axes->geometry(), m_form->ui.PaintBox2->geometry());
+    const QObjectList stack = m_form->ui.Panel2->children();
+    QVERIFY(stack.indexOf(axes) < stack.indexOf(m_form->ui.PaintBox2));
+    click(m_form->ui.Button3);
+    QCOMPARE(m_form->ui.PaintBox2->layer(), lines);
+
+    // Where the axes have a pixel and the lines none, the panel shows the axes' pixel.
+    const QImage shown = m_form->ui.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage layer = axes->pixels().convertToFormat(QImage::Format_ARGB32);
+    int seen = 0;
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            if (qAlpha(layer.pixel(x, y)) == 255 && qAlpha(lines.pixel(x, y)) == 0) {
+                QCOMPARE(QColor(shown.pixel(x, y)), QColor(layer.pixel(x, y)));
+                ++seen;
+            }
+    QVERIFY2(seen > 100, qPrintable(QString::number(seen)));
+    QVERIFY(m_form->curvePicture() != plainPicture);
+
+    QTest::keyClick(m_form->ui.Button3, Qt::Key_A);
+    QVERIFY(!m_form->ui.CheckBox2->isChecked());
+    QVERIFY(axes->pixels().isNull());
+    QCOMPARE(m_form->curvePicture(), plainPicture);
 }
 
 QTEST_MAIN(TestExamples)

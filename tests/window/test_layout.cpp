@@ -224,6 +224,7 @@ void TestLayout::colours_data()
     // What the layout sets in a control's palette.
     const QColor white(0xFF, 0xFF, 0xFF), black(0, 0, 0);
     row("check box caption white", "CheckBox1", "font", white);
+    row("axes caption white", "CheckBox2", "font", white);
     row("radio captions in the panel's white", "RadioButton5", "font", white);
     row("edit text black", "Edit1", "text", black);
     row("edit field white", "Edit1", "base", white);
@@ -281,7 +282,8 @@ void TestLayout::everyControlIsNamedForEveryUser()
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
             qobject_cast<QScrollBar*>(w) || qobject_cast<PaintBoxWidget*>(w))
             controls << w;
-    QCOMPARE(controls.size(), 17 + 1 + 14 + 4 + 2 + 2 + 5); // + the puzzle's 4 buttons, 1 field
+    // + the puzzle's 4 buttons, 1 field; + Achsen
+    QCOMPARE(controls.size(), 17 + 1 + 14 + 4 + 2 + 2 + 5 + 1);
     for (QWidget* w : controls) {
         const auto* button = qobject_cast<QAbstractButton*>(w);
         const QString name =
@@ -364,15 +366,16 @@ void TestLayout::tabOrder()
 {
     TForm1& form = *m_stored;
     const QStringList expected{
-        "Button1",       "PaintBox2",      "Button3",       "Button2",       "Button4",
-        "Button6",       "Button7",        "CheckBox1",     "Button8",       "ScrollBar2",
-        "Edit3",         "ScrollBar1",     "Edit4",         "Button10",      "Button11",
-        "RadioButton1",  "RadioButton2",   "RadioButton3",  "RadioButton4",  "RadioButton5",
-        "RadioButton6",  "RadioButton7",   "RadioButton8",  "RadioButton9",  "RadioButton10",
-        "Button9",       "LanguageSwitch", "Button5",       "Button13",      "Button12",
-        "Button18",      "Edit1",          "Edit2",         "Button14",      "Button15",
-        "RadioButton11", "RadioButton12",  "RadioButton13", "RadioButton14", "Button16",
-        "Button17",      "Edit5",          "Button19",      "Button20",      "Button21"};
+        "Button1",       "PaintBox2",     "Button3",        "Button2",       "Button4",
+        "Button6",       "Button7",       "CheckBox1",      "CheckBox2",     "Button8",
+        "ScrollBar2",    "Edit3",         "ScrollBar1",     "Edit4",         "Button10",
+        "Button11",      "RadioButton1",  "RadioButton2",   "RadioButton3",  "RadioButton4",
+        "RadioButton5",  "RadioButton6",  "RadioButton7",   "RadioButton8",  "RadioButton9",
+        "RadioButton10", "Button9",       "LanguageSwitch", "Button5",       "Button13",
+        "Button12",      "Button18",      "Edit1",          "Edit2",         "Button14",
+        "Button15",      "RadioButton11", "RadioButton12",  "RadioButton13", "RadioButton14",
+        "Button16",      "Button17",      "Edit5",          "Button19",      "Button20",
+        "Button21"};
     QStringList chain;
     QWidget* w = form.ui.Button1;
     do {
