@@ -285,7 +285,7 @@ TEST(CurveAxes, SavedTableHasTheUnitColumnsWhileTheAxesShow)
     w.FormKeyPress(controller::Key::A);
     f.controls.setChecked(controller::controlsOf(example("XO-3 b")).choice, true);
     w.clicked(Control::Start);
-    w.clearCurve();
+    w.clicked(Control::ClearCurve);
     w.FormKeyPress(controller::Key::A); // off and on: the table follows the check box
     w.FormKeyPress(controller::Key::A);
     w.clicked(Control::Start);
@@ -312,7 +312,7 @@ TEST(CurveAxes, SavedTableHasTheUnitColumnsWhileTheAxesShow)
     }
 
     // A drawn path: no hours, its star radii and the anomaly at 10 km/s.
-    w.clearCurve();
+    w.clicked(Control::ClearCurve);
     w.pathMouseDown(20, 300);
     w.pathMouseMove(500, 260);
     w.pathMouseUp(500, 260);
