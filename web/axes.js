@@ -13,7 +13,7 @@ var VeltranoAxes = (function () {
   const layer = () => {
     let c = document.getElementById("AxesLayer");
     if (!c) {
-      const lines = document.getElementById("PaintBox2");
+      const lines = document.getElementById(VeltranoShared.control.Curve);
       c = document.createElement("canvas");
       c.id = "AxesLayer";
       c.width = lines.width;
@@ -40,7 +40,7 @@ var VeltranoAxes = (function () {
     try {
       kept = localStorage.getItem(kKept);
     } catch (e) {}
-    if (kept === "1") VeltranoPage.push([VeltranoShared.event.toggle, "CheckBox2"]);
+    if (kept === "1") VeltranoPage.push([VeltranoShared.event.toggle, VeltranoShared.control.Axes]);
   };
   return { show, restore };
 })();

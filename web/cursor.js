@@ -7,10 +7,11 @@
 "use strict";
 
 var VeltranoCursor = (function () {
-  const C = {};
+  const cursor = {};
   const $ = (name) => document.getElementById(name);
   // Over the star view the ghost lies over the path and the marker as well.
-  const above = { Image3: "PaintBox3", PaintBox2: "PaintBox2" };
+  const C = VeltranoShared.control;
+  const above = { [C.StarView]: C.Path, [C.Curve]: C.Curve };
   const overlays = {};
   const overlayOf = (name, picture) => {
     if (overlays[name]) return overlays[name];
@@ -32,17 +33,17 @@ var VeltranoCursor = (function () {
     return c;
   };
   // The description (controller/picture.h) over the control named; one without shapes clears it.
-  C.show = (name, picture) => {
+  cursor.show = (name, picture) => {
     const c = overlayOf(name, picture);
     const ctx = c.getContext("2d");
     ctx.clearRect(0, 0, c.width, c.height);
     VeltranoPainter.draw(ctx, picture, () => {});
   };
 
-  C.wire = (push) => {
+  cursor.wire = (push) => {
     const Ev = VeltranoShared.event;
     const Key = VeltranoShared.cursorKey;
-    const curve = $("PaintBox2");
+    const curve = $(C.Curve);
     // The panel's pixel whose square holds the point.
     const pixel = (e) => {
       const r = curve.getBoundingClientRect();
@@ -70,9 +71,9 @@ var VeltranoCursor = (function () {
       e.preventDefault(); // the page does not scroll
       push([Ev.curveKey, key, e.shiftKey ? 1 : 0]);
     });
-    const readout = $("Label21");
+    const readout = $(C.CursorReadout);
     readout.setAttribute("role", "status");
     readout.setAttribute("aria-live", "polite");
   };
-  return C;
+  return cursor;
 })();

@@ -86,7 +86,7 @@ var VeltranoLanguage = (function (page) {
     }
     // b and lambda in the language's form: numbers only, so the separator is all that changes.
     const after = separator(code);
-    for (const name of ["Edit1", "Edit2"]) {
+    for (const name of [VeltranoShared.control.ImpactParameter, VeltranoShared.control.SpinOrbitAngle]) {
       const edit = document.getElementById(name);
       if (edit && before !== after) edit.value = edit.value.replace(before, after);
     }

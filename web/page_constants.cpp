@@ -51,6 +51,16 @@ int main(int argc, char** argv)
     events += (events.empty() ? "" : ", ") + field(#script, number(EventKind::name));
     VELTRANO_PAGE_EVENTS(VELTRANO_PAGE_EVENT_JSON)
 #undef VELTRANO_PAGE_EVENT_JSON
+    // Every control of the table under its role ("Pause", "Example3"), naming its element, which
+    // the page builds from the layout and names as the layout does.
+    std::string controls;
+    for (const controller::ControlEntry& e : controller::kControlTable) {
+        std::string role;
+        for (char ch : e.role)
+            if (ch != '(' && ch != ')')
+                role += ch;
+        controls += (controls.empty() ? "" : ", ") + field(role.c_str(), jsonQuoted(e.name));
+    }
     std::string menu;
     for (std::size_t i = 0; i < controller::kCurveMenuSize; ++i)
         menu += (menu.empty() ? "" : ", ") +
@@ -71,7 +81,7 @@ int main(int argc, char** argv)
             field("textPages", controller::textPagesJson()),
             field("textPageColour", controller::toJson(controller::kTextPageColour)),
             field("textPageTextColour", controller::toJson(controller::kTextPageTextColour)),
-            field("event", "{" + events + "}"),
+            field("event", "{" + events + "}"), field("control", "{" + controls + "}"),
             field("key",
                   object({field("P", number(Key::P)), field("S", number(Key::S)),
                           field("Plus", number(Key::Plus)), field("Minus", number(Key::Minus)),

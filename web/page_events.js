@@ -3,6 +3,7 @@
 // page as a whole hears (focus, full screen, its size, whether it is seen).
 (function (P) {
   const { $, qsTranslate, Ev, Key, Shared } = P.kit;
+  const C = Shared.control; // each control's element under its role
 
   const viewPixel = (box, e) => {
     const r = box.getBoundingClientRect();
@@ -38,13 +39,13 @@
 
   // The star view: a press, a drag and the release, in the view's pixels.
   const wireView = () => {
-    const view = $("PaintBox3");
+    const view = $(C.Path);
     let pointer = null;
     const onMarker = (e) => {
-      const m = $("Shape1");
+      const m = $(C.Planet);
       if (m.style.display === "none" || getComputedStyle(m).display === "none") return false;
       const [x, y] = viewPixel(view, e);
-      const [mx, my, mw, mh] = P.bounds("Shape1");
+      const [mx, my, mw, mh] = P.bounds(C.Planet);
       const left = mx - view.offsetLeft, top = my - view.offsetTop;
       return x >= left && y >= top && x < left + mw && y < top + mh;
     };
@@ -67,7 +68,7 @@
     view.addEventListener("pointercancel", release);
     view.addEventListener("mousedown", (e) => e.preventDefault());
     view.addEventListener("contextmenu", (e) => e.preventDefault());
-    $("Shape1").addEventListener("pointerdown", (e) => e.preventDefault()); // the planet keeps the press
+    $(C.Planet).addEventListener("pointerdown", (e) => e.preventDefault()); // the planet keeps the press
   };
 
   const wireCurveMenu = () => {
@@ -81,7 +82,7 @@
       item.textContent = text;
       menu.appendChild(item);
     });
-    const curve = $("PaintBox2");
+    const curve = $(C.Curve);
     const openMenu = (x, y) => {
       menu.style.left = x + "px";
       menu.style.top = y + "px";
@@ -178,8 +179,8 @@
     let pausedWhileHidden = false;
     document.addEventListener("visibilitychange", () => {
       if (document.hidden) {
-        if (P.state.depth > 0 && $("Button6").style.display !== "none" && !P.isClosed()) {
-          P.push([Ev.click, "Button6"]);
+        if (P.state.depth > 0 && $(C.Pause).style.display !== "none" && !P.isClosed()) {
+          P.push([Ev.click, C.Pause]);
           pausedWhileHidden = true;
         }
       } else if (pausedWhileHidden) {
