@@ -64,10 +64,21 @@ void Window::handle(Control control, ControlEvent event, std::string_view typed)
         VELTRANO_CONTROLS(VELTRANO_CONTROL_ACTION)
 #undef VELTRANO_CONTROL_ACTION
     };
-    static_assert(std::all_of(kActions.begin(), kActions.end(),
-                              [](const Action& a) {
-                                  return (a.event == ControlEvent::None) ==
-                                         (a.plain == &Window::none);
+    // Checked by the names in the table: member pointers are no constants in every build (the
+    // sanitizers' build refuses to compare them at compile time).
+    struct Named {
+        ControlEvent event;
+        std::string_view action;
+    };
+    static constexpr std::array kNamed{
+#define VELTRANO_CONTROL_NAMED(name, kind, role, group, event, action)                             \
+    Named{ControlEvent::event, #action},
+        VELTRANO_CONTROLS(VELTRANO_CONTROL_NAMED)
+#undef VELTRANO_CONTROL_NAMED
+    };
+    static_assert(std::all_of(kNamed.begin(), kNamed.end(),
+                              [](const Named& n) {
+                                  return (n.event == ControlEvent::None) == (n.action == "none");
                               }),
                   "an action for every control that raises an event, and only for those");
     const Action& a = kActions[static_cast<std::size_t>(control)];
