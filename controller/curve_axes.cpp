@@ -24,7 +24,6 @@ constexpr double kPixelsPerStep = 0.36;
 constexpr double kGridTop = 28;
 constexpr double kGridBottom = 264;
 constexpr double kWidth = model::kCurvePanelWidth;
-constexpr double kHeight = model::kCurvePanelHeight;
 constexpr int kTextSize = 10;
 constexpr Colour kZeroLine{192, 192, 192, 255}; // the run's silver baseline
 
