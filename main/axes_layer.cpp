@@ -1,10 +1,10 @@
 #include "axes_layer.h"
 
 #include "picture_painter.h"
+#include "settings.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSettings>
 
 AxesLayer::AxesLayer(QWidget* parent) : QWidget(parent)
 {
@@ -49,14 +49,12 @@ void showAxesBeneath(QWidget& lines, const controller::PictureDescription& axes)
 
 namespace
 {
-QSettings settings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("veltrano"),
-                     QStringLiteral("veltrano"));
-}
 const QString kAxesKey = QStringLiteral("axes");
 } // namespace
 
-void rememberAxes(QCheckBox& axes) { axes.setChecked(settings().value(kAxesKey, false).toBool()); }
+void rememberAxes(QCheckBox& axes)
+{
+    axes.setChecked(windowSettings().value(kAxesKey, false).toBool());
+}
 
-void keepAxes(const QCheckBox& axes) { settings().setValue(kAxesKey, axes.isChecked()); }
+void keepAxes(const QCheckBox& axes) { windowSettings().setValue(kAxesKey, axes.isChecked()); }

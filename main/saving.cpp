@@ -5,6 +5,7 @@
 #include "controller/texts.h"
 #include "form_controls.h"
 #include "picture_painter.h"
+#include "settings.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSettings>
 #include <array>
 #include <cerrno>
 #include <utility>
@@ -164,12 +164,6 @@ bool FormControls::saveExport(controller::Export what, std::string_view suggeste
 
 namespace
 {
-// Where the window keeps what it remembers between starts: the folder files were last saved to.
-QSettings settings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("veltrano"),
-                     QStringLiteral("veltrano"));
-}
 const QString kSaveFolderKey = QStringLiteral("saveFolder");
 } // namespace
 
@@ -179,7 +173,7 @@ const QString kSaveFolderKey = QStringLiteral("saveFolder");
 QString TForm1::askSaveFile(const QString& suggestedName, const QString& filter)
 {
     if (m_saveFolder.isEmpty()) {
-        const QString kept = settings().value(kSaveFolderKey).toString();
+        const QString kept = windowSettings().value(kSaveFolderKey).toString();
         m_saveFolder = !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
     }
     const QString chosen = QFileDialog::getSaveFileName(
@@ -187,7 +181,7 @@ QString TForm1::askSaveFile(const QString& suggestedName, const QString& filter)
         QFileDialog::DontConfirmOverwrite);
     if (!chosen.isEmpty()) {
         m_saveFolder = QFileInfo(chosen).absolutePath();
-        settings().setValue(kSaveFolderKey, m_saveFolder);
+        windowSettings().setValue(kSaveFolderKey, m_saveFolder);
     }
     return chosen;
 }
